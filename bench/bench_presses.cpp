@@ -1,5 +1,5 @@
 // Presses of the calculators that show their results beside the rows they write, on the
-// default databases: the motor's 計算 that recalculates its row, the detector window's 検索, the
+// default databases: the motor's 計算 that recalculates its row and one that calculates another motor, the detector window's 検索, the
 // unbalanced-load 計算, and the rack's factor and interval changes. Each runs far below a frame.
 
 #include "detectormodel.h"
@@ -25,14 +25,20 @@ void timePress(benchmark::State &state, Press press, Shown shown)
         press();
 }
 
+// A motor window opened on the default database, with an output entered.
+void openMotorWindow(kb::feeder::Form7Model &m, const QString &output)
+{
+    kb::loadDatabase(kb::db::CableSize, m.DD);
+    m.layOutGrid();
+    m.setDefaults();
+    m.Combo1 = output;
+}
+
 // 7.5 kW at 200 V, direct-on-line, calculated into row 1; each press recalculates it unchanged.
 void motorRecalculation(benchmark::State &state)
 {
     kb::feeder::Form7Model m;
-    kb::loadDatabase(kb::db::CableSize, m.DD);
-    m.layOutGrid();
-    m.setDefaults();
-    m.Combo1 = u"7.5"_qs;
+    openMotorWindow(m, u"7.5"_qs);
     m.Command1_Click();
     // The count of calculations is held back, so that a long run never meets its 16-bit limit.
     timePress(
@@ -42,6 +48,24 @@ void motorRecalculation(benchmark::State &state)
             m.Command1_Click();
         },
         [&] { return m.MSFlexGrid1.textMatrix(1, 6) == u"7.5kW"_qs && m.Label12 == u"IV1.6"_qs; });
+}
+
+// 18.5 kW at 400 V, started star-delta and then direct on line into row 1: each press is the
+// first calculation of another motor.
+void motorFirstCalculation(benchmark::State &state)
+{
+    kb::feeder::Form7Model m;
+    openMotorWindow(m, u"18.5"_qs);
+    m.Combo2 = u"400V級"_qs;
+    timePress(
+        state,
+        [&] {
+            m.Combo3 = u"ｽﾀｰﾃﾞﾙﾀ"_qs;
+            m.Command1_Click();
+            m.Combo3 = u"直入れ"_qs;
+            m.Command1_Click();
+        },
+        [&] { return m.KEISAN_KAISUU == 1 && m.MSFlexGrid1.textMatrix(1, 4) == u"100 AF"_qs; });
 }
 
 // An office of 10 m × 8 m on the standard site.
@@ -96,6 +120,7 @@ void rackFactorAndInterval(benchmark::State &state)
 } // namespace
 
 BENCHMARK(motorRecalculation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(motorFirstCalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(detectorLookUp)->Unit(benchmark::kMicrosecond);
 BENCHMARK(unbalancedCalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rackFactorAndInterval)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,8 @@
 // Presses through the windows themselves, as a click runs them: the texts copied
 // into the state, the procedure, the results shown, and for a press with a box the
 // state shown behind it. A press with a box and the same press without one, in the
-// unbalanced-load window (a CalculatorWindow) and the rack window (its own frame), and
-// a file press of a detector window.
+// unbalanced-load window (a CalculatorWindow) and the rack window (its own frame),
+// a file press of a detector window, and the option clicks of a pull-box window.
 // Run: build/bin/kb_bench --benchmark_filter=Window
 
 #include "dialogs.h"
@@ -129,6 +129,25 @@ void detectorWindowSaveCancelled(benchmark::State &state)
         });
 }
 
+// A pull-box window's calculation mode clicked to 節　約 and back to 標　準: each click a press
+// that runs the option's handler.
+void pullBoxWindowOptionClicks(benchmark::State &state)
+{
+    QList<QAbstractButton *> modes;
+    timeWindowPress(
+        state, "Form21", 0,
+        [&](kb::Window *w) {
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>(QStringLiteral("Option1")))
+                modes << b;
+        },
+        [&](kb::Window *) {
+            if (modes.size() == 3) {
+                modes.at(1)->click();
+                modes.at(0)->click();
+            }
+        });
+}
+
 } // namespace
 
 BENCHMARK(unbalancedWindowCalculation)->Unit(benchmark::kMicrosecond);
@@ -136,3 +155,4 @@ BENCHMARK(unbalancedWindowWarning)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rackWindowCalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rackWindowSpecialOrder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(detectorWindowSaveCancelled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pullBoxWindowOptionClicks)->Unit(benchmark::kMicrosecond);

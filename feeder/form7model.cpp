@@ -141,12 +141,15 @@ void Form7Model::calculate()
     // without a design row HYOU_JI has nothing to show and fails on its own.
     if (KEISAN_KAISUU == 1 && (rowChosen || !designMode) && !drawsCurrent(rowChosen ? design(RatedCurrent) : Text4))
         endWith(kCurrentPrompt);
-    if (KEISAN_KAISUU == 1 && designMode)
-        step(QStringLiteral("HYOU_JI"), [&] {
-            if (!rowChosen)
-                throw Failure(QStringLiteral("no design row for this voltage"));
-            HYOU_JI();
-        });
+    if (KEISAN_KAISUU == 1) {
+        startAfresh();
+        if (designMode)
+            step(QStringLiteral("HYOU_JI"), [&] {
+                if (!rowChosen)
+                    throw Failure(QStringLiteral("no design row for this voltage"));
+                HYOU_JI();
+            });
+    }
     step(QStringLiteral("HAIKAN_SAIZU"), [&] {
         if (conduitLaying() && designMode && !rowChosen)
             throw Failure(QStringLiteral("no design row for this voltage"));
@@ -180,6 +183,16 @@ void Form7Model::calculate()
     showRowCapacitor();
     step(QStringLiteral("KYOYOU_CHECK"), [&] { KYOYOU_CHECK(); });
     overloadTest();
+}
+
+void Form7Model::startAfresh()
+{
+    // A first calculation writes some figures only for some motors and settings: the
+    // secondary wiring for a star-delta start in conduit, the frame for a start method of
+    // the list, the conduit for a laying, the design figures in design mode. What this
+    // motor leaves unwritten shows none, as in a new window, and not another motor's.
+    for (QString *label : {&Label7, &Label8, &Label10, &Label11, &Label14, &Label15, &Label16, &Label17, &Label18})
+        label->clear();
 }
 
 QStringList Form7Model::watched() const
@@ -337,13 +350,9 @@ void Form7Model::HAIKAN_SAIZU()
         }
         return;
     }
-    // No row: the labels must not keep another wire's conduit for this row.
+    // No row: the label must not keep another wire's conduit for this row (a first
+    // calculation has emptied the secondary wiring already).
     Label7.clear();
-    if (secondary) {
-        Label15.clear();
-        Label16.clear();
-        Label17.clear();
-    }
     message(QStringLiteral("電線とアース線に対応する配管サイズが登録されていません"));
 }
 

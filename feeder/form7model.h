@@ -116,6 +116,8 @@ private:
     bool click();
     void calculate();
     void checkClassLimits() const;
+    // The figures of the motor before, emptied for a first calculation.
+    void startAfresh();
     QStringList watched() const;
     QStringList motor() const;
     // Whether the motor's output can draw the current: false for none, or for one

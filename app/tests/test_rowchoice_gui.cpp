@@ -1,4 +1,5 @@
-// The row a user chooses in a result grid, by a click or by the keys, is the row
+// The row a user chooses in a result grid, by a click, by the keys or through the
+// accessibility interface, is the row
 // that データ読込み, 削除 and a pick from the cable search list take: the one
 // highlighted when the user acts.
 
@@ -7,6 +8,9 @@
 #include "programtest.h"
 #include "window.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -43,6 +47,15 @@ void key(FlexGrid *g, Qt::Key k)
 {
     g->setFocus();
     QTest::keyClick(g, k);
+}
+
+// Selects a cell as an assistive technology does: the Toggle action of the cell's
+// accessibility interface.
+void toggleCell(FlexGrid *g, int r, int c)
+{
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(r - g->fixedRows(), c - g->fixedCols());
+    ASSERT_NE(cell, nullptr);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 QString messages(const test::TestFolder &folder)
@@ -92,6 +105,11 @@ TEST_F(RowChoice, DataReadTakesTheHighlightedRowChosenByAClickOrByTheKeys)
         ASSERT_EQ(g->highlightedRow(), 1);
         EXPECT_EQ(read(), u"1");
         EXPECT_FALSE(folder.messages().contains(kPickRowToRead));
+
+        // A screen reader's Toggle on a cell of row 3 chooses that row, as a click does.
+        toggleCell(g, 3, 1);
+        ASSERT_EQ(g->highlightedRow(), 3);
+        EXPECT_EQ(read(), u"3");
 
         // Read once, the row is chosen again before the next read.
         click(w, k.reload);

@@ -1,15 +1,17 @@
 // What the user typed or chose stays as typed through every press that does not
 // write it: behind each box and file dialog the press brings up, and after it.
 // Every window with inputs is worked up to a state, every input it lets the user
-// change is then changed (text boxes, list choices, options), and each of its
-// presses is made once on a fresh window: its buttons, its menu commands, a click
-// on the first row of its grid and on each option not checked.
+// change is then changed (text boxes, list choices, options clicked or toggled by a
+// screen reader), and each of its presses is made once on a fresh window: its
+// buttons, its menu commands, a click on the first row of its grid and on each
+// option not checked.
 
 #include "calculators.h"
 #include "flexgrid.h"
 #include "programtest.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -64,20 +66,32 @@ bool usable(const QWidget *w)
     return w->isEnabled() && w->isVisible();
 }
 
-// Changes every input the user can reach, as the user does: another option of each
-// group is clicked, then each text box gets a number of its own and each combo box
-// another item of its list (a number of its own where the list offers none).
+// The inputs whose shown text differs between two looks at the window.
+QStringList changedInputs(const Inputs &before, const Inputs &now)
+{
+    QStringList changed;
+    for (auto i = before.cbegin(); i != before.cend(); ++i)
+        if (now.value(i.key()) != i.value())
+            changed << i.key();
+    return changed;
+}
+
+// Selects an option as a screen reader does: by its Toggle action, which sends no click.
+void toggle(QRadioButton *option)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(option);
+    ASSERT_TRUE(a && a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// Changes every input the user can reach, as the user does: each text box gets a
+// number of its own and each combo box another item of its list (a number of its
+// own where the list offers none), then another option of each group is selected,
+// by the screen reader's Toggle and by a click in turn. In the pull-box windows
+// selecting an option is itself a press, which runs the option's handler: like every
+// press it must leave what the user changed before it, its group aside.
 void changeEveryInput(Window *w)
 {
-    QMap<QString, QList<QRadioButton *>> groups;
-    for (QRadioButton *o : w->findChildren<QRadioButton *>())
-        groups[o->objectName().section(u'(', 0, 0)] << o;
-    for (const QList<QRadioButton *> &options : std::as_const(groups))
-        for (auto o = options.crbegin(); o != options.crend(); ++o)
-            if (usable(*o) && !(*o)->isChecked()) {
-                (*o)->click();
-                break;
-            }
     int typed = 31;
     for (QLineEdit *e : w->findChildren<QLineEdit *>())
         if (!isComboPart(e) && usable(e) && !e->isReadOnly())
@@ -91,6 +105,24 @@ void changeEveryInput(Window *w)
         if (c->currentText() == before && c->isEditable())
             c->setEditText(QString::number(typed++));
     }
+    QMap<QString, QList<QRadioButton *>> groups;
+    for (QRadioButton *o : w->findChildren<QRadioButton *>())
+        groups[o->objectName().section(u'(', 0, 0)] << o;
+    bool byToggle = true;
+    for (auto g = groups.cbegin(); g != groups.cend(); ++g)
+        for (auto o = g->crbegin(); o != g->crend(); ++o)
+            if (usable(*o) && !(*o)->isChecked()) {
+                Inputs expected = inputsOf(w);
+                expected[g.key()] = (*o)->text();
+                if (byToggle)
+                    toggle(*o);
+                else
+                    (*o)->click();
+                EXPECT_EQ(changedInputs(expected, inputsOf(w)).join(u' ').toStdString(), "")
+                    << (byToggle ? "toggling " : "clicking ") << (*o)->text().toStdString();
+                byToggle = !byToggle;
+                break;
+            }
 }
 
 struct Press
@@ -324,9 +356,9 @@ TEST_F(UserInputs, StayAsTypedThroughEveryPressThatDoesNotWriteThem)
             QStringList lost;
             const auto check = [&](const QString &when) {
                 const Inputs now = inputsOf(w);
-                for (auto i = typed.cbegin(); i != typed.cend(); ++i)
-                    if (now.value(i.key()) != i.value() && !pressWrites(form, name, i.key()))
-                        lost << u"%1 %2 shows \"%3\" where the user left \"%4\""_qs.arg(when, i.key(), now.value(i.key()), i.value());
+                for (const QString &input : changedInputs(typed, now))
+                    if (!pressWrites(form, name, input))
+                        lost << u"%1 %2 shows \"%3\" where the user left \"%4\""_qs.arg(when, input, now.value(input), typed.value(input));
             };
             bool fileDialog = false;
             folder.fake().onMessage = [&](const QString &text) { check(u"behind \"%1\":"_qs.arg(text)); };

@@ -301,6 +301,18 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
     }
 }
 
+void FlexGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    // A click, a key or the program selects the current cell; a cell selected
+    // beside it was chosen through the accessibility interface, and is then the
+    // cell the user stands on.
+    const QModelIndexList cells = selected.indexes();
+    if (m_viewMove || cells.size() != 1 || cells.first() == currentIndex())
+        return;
+    userClick(cells.first().row() + fixedRows(), cells.first().column() + fixedCols());
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent *event)
 {
     const QScopedValueRollback<Mover> choosing(m_mover, Mover::Keys);

@@ -22,9 +22,10 @@ namespace kb {
 // view together as in any table.
 //
 // A user chooses a cell by a click or by moving the current cell with the
-// keys (or by dragging onto it): either way the grid reports it as a click
-// (cellClicked), so the window's click handler runs for the cell the user
-// stands on.
+// keys (or by dragging onto it), or an assistive technology selects it (its
+// Toggle action selects a cell and leaves the current cell where it was):
+// every way the grid reports it as a click (cellClicked), so the window's
+// click handler runs for the cell the user stands on.
 class FlexGrid : public QTableView
 {
     Q_OBJECT
@@ -118,6 +119,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
     void attach();

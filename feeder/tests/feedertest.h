@@ -11,6 +11,9 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <string>
+#include <utility>
 
 namespace kb::feedertest {
 
@@ -68,6 +71,49 @@ inline QStringList gridRow(const GridModel &grid, int r, int last)
     for (int c = 1; c <= last; ++c)
         cells << grid.textMatrix(r, c);
     return cells;
+}
+
+// What a press left, a line each, so that a difference names its field: the named texts,
+// the current cell, columns 1..`columns` of grid row `row` and the boxes the press showed.
+inline std::string pressLines(std::initializer_list<std::pair<const char *, QString>> fields, const GridModel &grid, int row,
+                              int columns, const QStringList &boxes)
+{
+    QStringList lines;
+    for (const auto &[name, text] : fields)
+        lines << QString::fromLatin1(name) + u'=' + text;
+    lines << QStringLiteral("current cell=%1,%2").arg(grid.row()).arg(grid.col());
+    const QStringList cells = gridRow(grid, row, columns);
+    for (int c = 0; c < cells.size(); ++c)
+        lines << QStringLiteral("column %1=%2").arg(c + 1).arg(cells[c]);
+    for (const QString &box : boxes)
+        lines << QStringLiteral("box=") + box;
+    return lines.join(u'\n').toStdString();
+}
+
+// Calculates `a` in window `w` (named A), takes the window on by `then`, then enters `b`
+// (named B) into it and into `fresh`, a new window on the same data number: each is then
+// ready for a press that must leave in `w` what it leaves in `fresh`.
+template<class Model, class Inputs, class Enter, class Then>
+void enterAfter(Model &w, Model &fresh, const Inputs &a, Then &&then, const Inputs &b, Enter &&enter)
+{
+    enter(w, a);
+    w.Text3 = QStringLiteral("A");
+    w.Command1_Click();
+    then(w);
+    enter(w, b);
+    w.Text3 = QStringLiteral("B");
+    enter(fresh, b);
+    fresh.Text2 = w.Text2;
+    fresh.Text3 = QStringLiteral("B");
+}
+
+// What `action` leaves in `w`, as `left` reads it with the boxes the action showed.
+template<class Model, class Action, class Left>
+std::string leftBy(test::TestFolder &folder, Model &w, Action &&action, Left &&left)
+{
+    folder.fake().messages.clear();
+    action(w);
+    return left(w, folder.messages());
 }
 
 // A calculator window's display-free state in a test folder of its own, with the boxes it

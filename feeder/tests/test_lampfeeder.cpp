@@ -5,6 +5,8 @@
 #include "feedertest.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 using namespace kb;
 using namespace kb::feeder;
@@ -423,4 +425,102 @@ TEST_F(Lamp, WindowLoadNextStartAgainAndReadBack)
     w.IDM_CV_Click();
     EXPECT_EQ(w.DENSEN_SHUBETU, "CV-2C");
     EXPECT_EQ(w.Label1, "ＣＶ－２Ｃケーブルに設定しました。");
+}
+
+namespace {
+
+// A circuit as the user enters it: group A (ratio, wattage) or group B (the three ballast
+// currents), the common inputs, and the wire and laying settings.
+struct Circuit
+{
+    const char *ratio, *watts, *stable, *starting, *lamp, *count, *v1, *v2, *l1, *l2, *wire, *laying;
+};
+
+void enter(Form12Model &w, const Circuit &c)
+{
+    for (auto [box, text] : {std::pair{&w.Combo1, c.ratio}, {&w.Combo2, c.watts}, {&w.Text8, c.stable}, {&w.Text9, c.starting},
+                             {&w.Text10, c.lamp}, {&w.Combo3, c.count}, {&w.Combo4, c.v1}, {&w.Combo5, c.v2}, {&w.Text1, c.l1},
+                             {&w.Text4, c.l2}, {&w.DENSEN_SHUBETU, c.wire}, {&w.FUSETU_HOUHOU, c.laying}})
+        *box = QString::fromUtf8(text);
+}
+
+// What a press leaves on screen and in its grid row, and the boxes it showed.
+std::string leftByPress(const Form12Model &w, const QStringList &boxes)
+{
+    return pressLines({{"Label1", w.Label1}, {"Label19", w.Label19}, {"Label20", w.Label20}, {"Label25", w.Label25},
+                       {"Label26", w.Label26}, {"Label27", w.Label27}, {"Label28", w.Label28}, {"Label29", w.Label29},
+                       {"Label30", w.Label30}, {"Label31", w.Label31}, {"Text12", w.Text12}, {"Text13", w.Text13},
+                       {"Text14", w.Text14}, {"Text15", w.Text15}, {"Combo1", w.Combo1},
+                       {"results enabled", QString::number(w.resultsEnabled)}},
+                      w.MSFlexGrid1, w.Text2.toInt(), 25, boxes);
+}
+
+// Default data: one 250 W lamp (1.6X2 on 20AF, conduit 19 15) ...
+const Circuit kOneLamp{"1.5", "250", "", "", "", "1", "200", "130", "50", "20", "IV", "C"};
+// ... four ballasts of group B (3.5X2 on 30AF, above 5 %), a ratio typed as well ...
+const Circuit kBallasts{"1.2", "250", "5", "6", "2", "4", "200", "130", "50", "20", "IV", "C"};
+// ... eight 2 kW lamps at 415 V (38X2 on 150AF, E8) ...
+const Circuit kLarge{"2.5", "2000", "", "", "", "8", "415", "250", "200", "60", "IV", "C"};
+// ... four 1 kW lamps in thick steel (14X2 on 100AF) ...
+const Circuit kThick{"2", "1000", "", "", "", "4", "200", "250", "80", "30", "IV", "G"};
+// ... and one lamp of CV cable on a rack (no conduit).
+const Circuit kOnRack{"1.5", "250", "", "", "", "1", "200", "130", "50", "20", "CV-2C", "RACK"};
+
+} // namespace
+
+TEST(LampFirstCalculation, LeavesWhatAFreshWindowLeaves)
+{
+    // Circuit A is calculated, the window is taken on by `then`, circuit B is entered and
+    // pressed (計算, or 始に戻す): a first calculation, which must show and store what a
+    // fresh window shows and stores for B, on the press and on the recalculation after it.
+    struct Case
+    {
+        const char *name;
+        Circuit a;
+        void (*then)(Form12Model &);
+        Circuit b;
+        bool startAgain = false;
+    };
+    const auto nothing = [](Form12Model &) {};
+    const auto readBackRow1 = [](Form12Model &w) {
+        w.MSFlexGrid1.setRow(1);
+        w.MSFlexGrid1_Click();
+        w.Command5_Click();
+    };
+    const Case cases[] = {
+        {"group B after group A", kOneLamp, nothing, kBallasts},
+        {"group A after group B", kBallasts, nothing, kOneLamp},
+        {"rack after conduit", kLarge, nothing, kOnRack},
+        {"conduit after rack", kOnRack, nothing, kLarge},
+        {"thick steel after thin", kLarge, nothing, kThick},
+        {"result boxes typed over", kLarge, [](Form12Model &w) { w.Text12 = w.Text14 = "9"; }, kThick},
+        {"after a recalculation", kOneLamp, [](Form12Model &w) { w.Text12 = "0.5"; w.Command1_Click(); }, kLarge},
+        {"始に戻す after a recalculation", kLarge, [](Form12Model &w) { w.Text12 = "5"; w.Command1_Click(); }, kLarge, true},
+        {"次の計算", kLarge, [](Form12Model &w) { w.Command2_Click(); }, kOneLamp},
+        {"入力欄全てクリア", kLarge, [](Form12Model &w) { w.IDM_INCLIA_Click(); }, kThick},
+        {"データ読込み of the row", kLarge, readBackRow1, kOneLamp},
+        {"after a press refused at the grid row",
+         kLarge, [](Form12Model &w) { w.Text2 = "0"; enter(w, kThick); w.Command1_Click(); w.Text2 = "1"; }, kOneLamp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto press = [&](Form12Model &w) { c.startAgain ? w.Command3_Click() : w.Command1_Click(); };
+        test::TestFolder folder;
+        const auto pressed = [&](Form12Model &w, auto &&action) { return leftBy(folder, w, action, leftByPress); };
+        Form12Model w, fresh;
+        for (Form12Model *m : {&w, &fresh}) {
+            m->setDefaults();
+            m->DD = defaultCableSize();
+        }
+        enterAfter(w, fresh, c.a, c.then, c.b, enter);
+        EXPECT_EQ(pressed(w, press), pressed(fresh, press));
+        EXPECT_EQ(w.KEISAN_KAISUU, 1);
+
+        // The next press works on what the first calculation kept.
+        const auto edited = [](Form12Model &m) {
+            m.Text12 = "1";
+            m.Command1_Click();
+        };
+        EXPECT_EQ(pressed(w, edited), pressed(fresh, edited));
+    }
 }

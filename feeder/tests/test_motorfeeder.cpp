@@ -133,7 +133,8 @@ TEST_F(Motor, SettingsAndLayingChooseCapacitorConduitAndCurrent)
     EXPECT_EQ(m.KYOYOU_DENRYU, 80); // CV in conduit: the conduit column
     EXPECT_EQ(m.MSFlexGrid1.textMatrix(1, 2), "自家用");
 
-    // On the rack CV takes the rack current and the conduits are emptied (the secondary wire stays).
+    // On the rack CV takes the rack current; a first calculation there shows no conduit and
+    // no secondary wiring (it is looked up only in conduit), as a new window does.
     m.KEISAN_KAISUU = 0;
     m.FUSETU_HOUHOU = "RACK";
     m.DENGEN_SHUBETU = "TODEN";
@@ -142,7 +143,7 @@ TEST_F(Motor, SettingsAndLayingChooseCapacitorConduitAndCurrent)
     m.Command1_Click();
     EXPECT_EQ(m.KYOYOU_DENRYU, 97);
     EXPECT_EQ(m.Label7, "");
-    EXPECT_EQ(m.Label15, "CV14-3C");
+    EXPECT_EQ(m.Label15, "");
     EXPECT_EQ(m.Label16, "");
     EXPECT_EQ(m.Label13, "500μF");
     EXPECT_EQ(m.Label12, "IV3.5");

@@ -5,6 +5,8 @@
 #include "feedertest.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
 
 using namespace kb;
 using namespace kb::feeder;
@@ -272,4 +274,103 @@ TEST_F(Package, WindowLoadNextReadBackAndClear)
     EXPECT_EQ(m.Label1, "厚鋼配管「Ｇ」に設定");
     m.IDM_SUIREI_Click();
     EXPECT_EQ(m.Option1, 1);
+}
+
+namespace {
+
+// A unit as the user enters it: outputs, the three option groups and the conduit kind.
+struct Unit
+{
+    const char *output, *largest;
+    int cooling, start, kind;
+    const char *conduit;
+};
+
+void enter(Form11Model &w, const Unit &u)
+{
+    w.Combo1 = QString::fromUtf8(u.output);
+    w.Combo2 = QString::fromUtf8(u.largest);
+    w.Option1 = u.cooling;
+    w.Option3 = u.start;
+    w.Option2 = u.kind;
+    w.FUSETU_HOUHOU = QString::fromUtf8(u.conduit);
+}
+
+// What a press leaves on screen and in its grid row, and the boxes it showed.
+std::string leftByPress(const Form11Model &w, const QStringList &boxes)
+{
+    return pressLines({{"Label1", w.Label1}, {"Label5", w.Label5}, {"Label6", w.Label6}, {"Label7", w.Label7},
+                       {"Label8", w.Label8}, {"Label9", w.Label9}, {"Text1", w.Text1}, {"Text4", w.Text4}, {"Text5", w.Text5},
+                       {"enabled Text1, Text4, Text5",
+                        QStringLiteral("%1 %2 %3").arg(w.Text1Enabled).arg(w.Text4Enabled).arg(w.Text5Enabled)}},
+                      w.MSFlexGrid1, w.Text2.toInt(), 14, boxes);
+}
+
+// Default data: a 7.5 kW air-cooled unit (IV8, 75AF, E5.5) ...
+const Unit kAirCooled{"7.5", "3.7", 0, 0, 0, "C"};
+// ... a 22 kW water-cooled one (no blower) ...
+const Unit kWaterCooled{"22", "11", 1, 0, 0, "C"};
+// ... a 19 kW unit with a starter behind a switch, in thick steel ...
+const Unit kStarterSwitch{"19", "15", 0, 1, 1, "G"};
+// ... a 37 kW unit (IV100, 400AF, bond 14) ...
+const Unit kLargest{"37", "37", 0, 0, 0, "C"};
+// ... and a 2.2 kW unit, whose IV2.0 with E2 the test's table gives no conduit row.
+const Unit kNoConduit{"2.2", "2.2", 0, 0, 0, "C"};
+
+} // namespace
+
+TEST(PackageCalculation, EveryPressLeavesWhatAFreshWindowLeaves)
+{
+    // Every press is a first calculation: unit A is calculated, the window is taken on by
+    // `then`, unit B is entered and pressed, and it must show and store what a fresh
+    // window shows and stores for B.
+    struct Case
+    {
+        const char *name;
+        Unit a;
+        void (*then)(Form11Model &);
+        Unit b;
+    };
+    const auto nothing = [](Form11Model &) {};
+    const auto readBackRow1 = [](Form11Model &w) {
+        w.MSFlexGrid1.setRow(1);
+        w.MSFlexGrid1_Click();
+        w.Command5_Click();
+    };
+    const Case cases[] = {
+        {"water-cooled after air-cooled", kAirCooled, nothing, kWaterCooled},
+        {"air-cooled after water-cooled", kWaterCooled, nothing, kAirCooled},
+        {"starter, switch and thick steel", kAirCooled, nothing, kStarterSwitch},
+        {"breaker after switch", kStarterSwitch, nothing, kLargest},
+        {"no conduit row after one", kLargest, nothing, kNoConduit},
+        {"a conduit row after none", kNoConduit, nothing, kAirCooled},
+        {"result boxes typed over", kAirCooled, [](Form11Model &w) { w.Text1 = w.Text4 = w.Text5 = "typed"; }, kWaterCooled},
+        {"次の計算", kStarterSwitch, [](Form11Model &w) { w.Command2_Click(); }, kAirCooled},
+        {"データ読込み of the row", kWaterCooled, readBackRow1, kAirCooled},
+        // The refusal empties and closes the blower box of a water-cooled unit.
+        {"after a refused press", kAirCooled,
+         [](Form11Model &w) {
+             enter(w, {"45", "11", 1, 0, 0, "C"});
+             w.Command1_Click();
+         },
+         kLargest},
+    };
+    TextTable dd = defaultCableSize();
+    for (int r = 150; r <= 190; ++r)
+        if (dd.at(1, r) == u"2.0" && dd.at(2, r) == u"2")
+            dd.set(1, r, QString());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestFolder folder;
+        const auto pressed = [&](Form11Model &w) { return leftBy(folder, w, [](Form11Model &m) { m.Command1_Click(); }, leftByPress); };
+        Form11Model w, fresh;
+        for (Form11Model *m : {&w, &fresh}) {
+            m->layOutGrid();
+            m->setDefaults();
+            m->DD = dd;
+        }
+        enterAfter(w, fresh, c.a, c.then, c.b, enter);
+        EXPECT_EQ(pressed(w), pressed(fresh));
+        EXPECT_EQ(w.MSFlexGrid1.textMatrix(w.Text2.toInt(), 3), QString::fromUtf8(c.b.output)); // the press wrote its row
+    }
 }

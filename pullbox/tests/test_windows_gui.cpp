@@ -11,7 +11,11 @@
 #include "registry.h"
 #include "testenv.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QImage>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +23,9 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
+#include <map>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace kb;
@@ -235,5 +242,232 @@ TEST_F(PullBoxGui, EachWindowPicturesItsOwnBox)
         pictures << picture;
         trigger("IDM_END");
     }
+    EXPECT_TRUE(folder.messages().isEmpty()) << folder.messages().join(u'|').toStdString();
+}
+
+namespace {
+
+// A window that counts its presses: each press takes the screen into its state once.
+class PressCounting : public PullBoxWindow
+{
+public:
+    using PullBoxWindow::PullBoxWindow;
+    int presses = 0;
+
+protected:
+    void takeState() override
+    {
+        ++presses;
+        PullBoxWindow::takeState();
+    }
+};
+
+const char *const kPullBoxForms[] = {"Form21", "Form22", "Form23", "Form24", "Form25", "Form26"};
+
+// The windows count their presses; the saving and user columns of the settings
+// differ from the standard one, so that each condition changes the box.
+struct PullBoxOptions : PullBoxGui
+{
+    void SetUp() override
+    {
+        PullBoxGui::SetUp();
+        pullbox::test::Database db;
+        const std::map<int, std::pair<const char *, const char *>> otherModes = {
+            {row::Pitch, {"10", "60"}},     {row::PowerBend, {"3", "6"}},     {row::Unit, {"10", "100"}},
+            {row::HeightFactor, {"2", "4"}}, {row::StraightPower, {"4", "6"}}, {row::TierPitch, {"10", "60"}},
+            {row::StraightWeak, {"2", "4"}}};
+        for (const auto &[r, texts] : otherModes) {
+            db.set(r, 2, QString::fromLatin1(texts.first));
+            db.set(r, 3, QString::fromLatin1(texts.second));
+        }
+        db.write(folder.path("CABLE-PIPE.qvx"));
+        for (const char *form : kPullBoxForms) {
+            const QString name = QString::fromLatin1(form);
+            WindowRegistry::instance().registerWindow(name, [name] { return new PressCounting(design(name)); });
+        }
+    }
+    PressCounting *counting() { return static_cast<PressCounting *>(w); }
+    PullBoxModel &model() { return counting()->model(); }
+    // SUNPOU_MODE, DENGEN_KUBUN and ANGURU_MODE.
+    std::string conditions()
+    {
+        const State &s = model().s;
+        return QStringLiteral("%1 %2 %3").arg(s.SUNPOU_MODE).arg(s.DENGEN_KUBUN).arg(s.ANGURU_MODE).toStdString();
+    }
+    QRadioButton *captioned(const char *array, const char *caption)
+    {
+        for (QRadioButton *b : w->findChildren<QRadioButton *>(QLatin1String(array)))
+            if (b->text() == QString::fromUtf8(caption))
+                return b;
+        ADD_FAILURE() << array << ' ' << caption;
+        return nullptr;
+    }
+    // The captions of the checked options, one for each array.
+    std::string checked()
+    {
+        QStringList captions;
+        for (const char *array : {"Option1", "Option2", "Option3"})
+            for (const QRadioButton *b : w->findChildren<QRadioButton *>(QLatin1String(array)))
+                if (b->isChecked())
+                    captions << b->text();
+        return captions.join(u'|').toStdString();
+    }
+    // Conduits registered and a first 計算 with the conditions the window loaded with.
+    void calculate(const QList<const char *> &sizes)
+    {
+        for (const char *size : sizes)
+            add(size);
+        click("Command2");
+    }
+    std::string figures()
+    {
+        return QStringList{text("Label3"), text("Label4"), text("Label5"), text("Label6")}.join(u' ').toStdString();
+    }
+};
+
+// Selects an option as a screen reader does: by its Toggle action, which sends no click.
+void toggle(QRadioButton *option)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(option);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    ASSERT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+}
+
+// A point on the option's round box, where a mouse click selects it.
+QPoint onIndicator(QRadioButton *option)
+{
+    QStyleOptionButton o;
+    o.initFrom(option);
+    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &o, option).center();
+}
+
+} // namespace
+
+// A condition chosen by the screen reader's Toggle is the window's condition: 計算
+// gives the box the same choice made by the 設定 menus gives, beside the options as chosen.
+TEST_F(PullBoxOptions, ToggledOptionsCountAsTheMenusChoose)
+{
+    struct Case
+    {
+        const char *name;
+        QList<std::pair<const char *, const char *>> options; // array, caption
+        QList<const char *> menus;
+    } cases[] = {
+        {"節約", {{"Option1", "節　約"}}, {"IDM_SETUYAKU"}},
+        {"ユーザー", {{"Option1", "ﾕｰｻﾞｰ"}}, {"IDM_USAER"}},
+        {"強電", {{"Option2", "強　電"}}, {"IDM_KYODEN"}},
+        {"補強付", {{"Option3", "補 強 付"}}, {"IDM_TUKERU"}},
+        {"補強なし", {{"Option3", "補強なし"}}, {"IDM_NASHI"}},
+        {"all three", {{"Option1", "節　約"}, {"Option2", "強　電"}, {"Option3", "補 強 付"}}, {"IDM_SETUYAKU", "IDM_KYODEN", "IDM_TUKERU"}},
+    };
+    // A box within the first angle band and one beyond it: 補強付 changes the first, 補強なし the second.
+    const QList<QList<const char *>> boxes = {{"54", "54", "28"}, {"54", "54", "54", "54", "28"}};
+    for (const char *form : kPullBoxForms)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(form) + " " + c.name);
+            bool changed = false;
+            for (const QList<const char *> &sizes : boxes) {
+                open(form);
+                calculate(sizes);
+                const std::string loaded = figures();
+                for (const char *menu : c.menus)
+                    trigger(menu);
+                click("Command2");
+                const std::string byMenus = figures(), chosen = checked();
+                trigger("IDM_END");
+
+                open(form);
+                calculate(sizes);
+                for (const auto &[array, caption] : c.options)
+                    toggle(captioned(array, caption));
+                EXPECT_EQ(checked(), chosen);
+                click("Command2");
+                EXPECT_EQ(figures(), byMenus);
+                EXPECT_EQ(checked(), chosen);
+                changed = changed || figures() != loaded;
+                trigger("IDM_END");
+            }
+            // So a toggle that went unnoticed shows.
+            EXPECT_TRUE(changed) << "the condition changes neither box";
+        }
+    EXPECT_TRUE(folder.messages().isEmpty()) << folder.messages().join(u'|').toStdString();
+}
+
+// An option's handler runs once each time the option becomes selected, whatever
+// selects it, as a press of its own; a click on the option already selected runs it
+// again. The 設定 menus select through the window's state and run no second press.
+TEST_F(PullBoxOptions, EachSelectionRunsTheOptionsHandlerOnce)
+{
+    struct Way
+    {
+        const char *name;
+        std::function<void(QRadioButton *option, QRadioButton *selected)> select;
+    };
+    const std::vector<Way> clicks = {
+        {"click", [](QRadioButton *o, QRadioButton *) { o->click(); }},
+        {"mouse", [](QRadioButton *o, QRadioButton *) { QTest::mouseClick(o, Qt::LeftButton, {}, onIndicator(o)); }},
+        {"Space",
+         [](QRadioButton *o, QRadioButton *) {
+             o->setFocus();
+             QTest::keyClick(o, Qt::Key_Space);
+         }},
+    };
+    std::vector<Way> selections = clicks;
+    selections.insert(selections.end(),
+                      {{"arrow key",
+                        [](QRadioButton *o, QRadioButton *selected) {
+                            selected->setFocus();
+                            QTest::keyClick(selected, o->y() > selected->y() ? Qt::Key_Down : Qt::Key_Up);
+                        }},
+                       {"Toggle", [](QRadioButton *o, QRadioButton *) { toggle(o); }},
+                       {"program", [](QRadioButton *o, QRadioButton *) { o->setChecked(true); }}});
+    // The window loads with 標　準, 弱　電 and 自動設定: conditions "1 OFF 1".
+    struct Group
+    {
+        const char *array, *selected, *other;
+        std::string afterOther;    // the conditions once the other option is selected
+        std::string afterSelected; // from "3 ON 3", once the selected option is clicked again
+    } groups[] = {
+        {"Option1", "標　準", "節　約", "2 OFF 1", "1 ON 3"},
+        {"Option2", "弱　電", "強　電", "1 ON 1", "3 OFF 3"},
+        {"Option3", "自動設定", "補 強 付", "1 OFF 2", "3 ON 1"},
+    };
+    // On a fresh window, once `prepare` has run, the way selects the option captioned
+    // `target`: one press, the option selected, the conditions as expected.
+    const auto selectOnce = [&](const char *form, const Group &g, const Way &way, const char *target,
+                                const std::function<void()> &prepare, const std::string &expected) {
+        SCOPED_TRACE(std::string(form) + " " + target + " by " + way.name);
+        open(form);
+        QApplication::setActiveWindow(w);
+        prepare();
+        const int before = counting()->presses;
+        way.select(captioned(g.array, target), captioned(g.array, g.selected));
+        EXPECT_EQ(counting()->presses - before, 1);
+        EXPECT_TRUE(captioned(g.array, target)->isChecked());
+        EXPECT_EQ(conditions(), expected);
+        trigger("IDM_END");
+    };
+    for (const char *form : kPullBoxForms)
+        for (const Group &g : groups) {
+            for (const Way &way : selections)
+                selectOnce(form, g, way, g.other, [] {}, g.afterOther);
+            for (const Way &way : clicks)
+                selectOnce(
+                    form, g, way, g.selected,
+                    [&] {
+                        model().s.SUNPOU_MODE = 3;
+                        model().s.DENGEN_KUBUN = QStringLiteral("ON");
+                        model().s.ANGURU_MODE = 3;
+                    },
+                    g.afterSelected);
+        }
+
+    open("Form21");
+    const int before = counting()->presses;
+    trigger("IDM_SETUYAKU");
+    EXPECT_EQ(counting()->presses - before, 1);
+    EXPECT_TRUE(captioned("Option1", "節　約")->isChecked());
     EXPECT_TRUE(folder.messages().isEmpty()) << folder.messages().join(u'|').toStdString();
 }

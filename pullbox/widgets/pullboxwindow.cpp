@@ -18,6 +18,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <memory>
+#include <utility>
 
 namespace kb::pullbox {
 
@@ -96,6 +98,26 @@ QList<Menu> menusOf(const QString &form)
              {left ? MenuItem{"IDM_GRCLA", QStringLiteral("表を全てクリアー")} : MenuItem{"IDM_GRCLIA", QStringLiteral("表全てをクリアー")}}},
             calculator,
             {"IDM_SETTEI", QStringLiteral("設　定"), settingsItems(onAll, noneAll, "IDM_KUGIRI4", left ? "IDM_KUGIRI5" : "IDM_KUGIRI", standard)}};
+}
+
+// Runs the handler once each time the option becomes selected, whatever selects it:
+// a click, the arrow keys (which click), a screen reader's Toggle or the program (the
+// last two send no click). A click on the option already selected selects nothing
+// new and runs it too; a click that selects the option has run it on the change.
+void whenSelected(QRadioButton *option, QObject *context, const std::function<void()> &handler)
+{
+    auto selectedWhenPressed = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::toggled, context, [handler](bool selected) {
+        if (selected)
+            handler();
+    });
+    // Every click, by the mouse, the keys or click(), is pressed first.
+    QObject::connect(option, &QAbstractButton::pressed, context,
+                     [option, selectedWhenPressed] { *selectedWhenPressed = option->isChecked(); });
+    QObject::connect(option, &QAbstractButton::clicked, context, [handler, selectedWhenPressed] {
+        if (std::exchange(*selectedWhenPressed, false))
+            handler();
+    });
 }
 
 const QColor kEdge(60, 60, 60);
@@ -328,7 +350,7 @@ void PullBoxWindow::buildControls()
             ++row;
             const auto slot = arrays[a].slot;
             const int value = index; // clang 14 cannot capture a structured binding
-            connect(option, &QRadioButton::clicked, this, [this, slot, value] { (this->*slot)(value); });
+            whenSelected(option, this, [this, slot, value] { (this->*slot)(value); });
             m_options[a] << option;
         }
     }
@@ -466,7 +488,7 @@ void PullBoxWindow::IDM_JIDOU_Click() { run(QStringLiteral("IDM_JIDOU_Click"), &
 void PullBoxWindow::IDM_SETUYAKU_Click() { run(QStringLiteral("IDM_SETUYAKU_Click"), &PullBoxModel::IDM_SETUYAKU_Click); }
 void PullBoxWindow::IDM_USAER_Click() { run(QStringLiteral("IDM_USAER_Click"), &PullBoxModel::IDM_USAER_Click); }
 
-// A click selects the button before its handler runs.
+// The button is selected before its handler runs.
 void PullBoxWindow::Option1_Click(int index)
 {
     run(QStringLiteral("Option1_Click"), [&] {
