@@ -1,6 +1,7 @@
 // Presses of the calculators that show their results beside the rows they write, on the
-// default databases: the motor's 計算 that recalculates its row and one that calculates another motor, the detector window's 検索, the
-// unbalanced-load 計算, and the rack's factor and interval changes. Each runs far below a frame.
+// default databases: the motor's 計算 that recalculates its row and one that calculates
+// another motor, the detector window's 検索, the unbalanced-load 計算, and the rack's factor
+// and interval changes. Each runs far below a frame.
 
 #include "detectormodel.h"
 #include "form7model.h"

@@ -14,19 +14,19 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QStyleOptionButton>
-#include <QTest>
-#include <QImage>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
-#include <gtest/gtest.h>
 
 using namespace kb;
 using namespace kb::pullbox;
