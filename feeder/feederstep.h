@@ -72,14 +72,18 @@ bool command(F &&f)
 
 // A calculate command that counts its calculations: a click that a box ends
 // leaves the count where it stood, so the next click is not taken for a
-// recalculation of results that were never completed.
+// recalculation of results that were never completed. A first calculation that
+// has begun to write its results (`begunAfresh`, set by the command) has put the
+// results of the calculation before out of reach: a box after that leaves the
+// count at 0, and the next click is a first calculation again.
 template<class F>
-bool countedCommand(int16_t &count, F &&f)
+bool countedCommand(int16_t &count, bool &begunAfresh, F &&f)
 {
     const int16_t before = count;
+    begunAfresh = false;
     const bool completed = command(std::forward<F>(f));
     if (!completed)
-        count = before;
+        count = begunAfresh ? int16_t(0) : before;
     return completed;
 }
 

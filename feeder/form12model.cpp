@@ -73,7 +73,7 @@ void Form12Model::Command1_Click()
 
 bool Form12Model::click()
 {
-    return countedCommand(KEISAN_KAISUU, [&] { calculate(); });
+    return countedCommand(KEISAN_KAISUU, afreshBegun, [&] { calculate(); });
 }
 
 void Form12Model::calculate()
@@ -107,6 +107,9 @@ void Form12Model::calculate()
             if (!breakerFrame(breakerProduct(c.shidou)))
                 endWith(kTooLarge);
         });
+        // The circuit before gives way from here: should a step fail, the next 計算 is
+        // a first calculation again, not a recalculation on this circuit's currents.
+        afreshBegun = true;
         ANTEI_DENRYU = c.antei;
         SHIDOU_DENRYU = c.shidou;
         NIJI_DENRYU = c.niji;

@@ -103,6 +103,8 @@ private:
     // Text12..Text15, the results a later press watches.
     QStringList resultBoxes() const;
     void setResultBoxes(const QStringList &texts);
+    // Whether the click under way has begun a first calculation's results.
+    bool afreshBegun = false;
     // 計算 under its trap; false when a box ended it.
     bool click();
     void calculate();

@@ -95,7 +95,7 @@ void Form7Model::Command1_Click()
 
 bool Form7Model::click()
 {
-    return countedCommand(KEISAN_KAISUU, [&] { calculate(); });
+    return countedCommand(KEISAN_KAISUU, afreshBegun, [&] { calculate(); });
 }
 
 void Form7Model::calculate()
@@ -193,6 +193,9 @@ void Form7Model::startAfresh()
     // motor leaves unwritten shows none, as in a new window, and not another motor's.
     for (QString *label : {&Label7, &Label8, &Label10, &Label11, &Label14, &Label15, &Label16, &Label17, &Label18})
         label->clear();
+    // The motor before is gone from the screen: should a step fail from here on, the next
+    // 計算 calculates afresh and never stores a row without these figures.
+    afreshBegun = true;
 }
 
 QStringList Form7Model::watched() const

@@ -110,6 +110,9 @@ public:
     static const QStringList Headings; // row 0, columns 0..25
 
 private:
+    // Whether the click under way has begun a first calculation (startAfresh).
+    bool afreshBegun = false;
+
     void setResultBoxes(bool enabled);
     void setWireType(const QString &type, const QString &status);
     // 計算 under its trap; false when a box ended it.

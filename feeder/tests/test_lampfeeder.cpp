@@ -468,6 +468,19 @@ const Circuit kOnRack{"1.5", "250", "", "", "", "1", "200", "130", "50", "20", "
 
 } // namespace
 
+namespace {
+
+// A window and a new one to compare it with, both loaded with the default tables.
+void openBoth(Form12Model &w, Form12Model &fresh)
+{
+    for (Form12Model *m : {&w, &fresh}) {
+        m->setDefaults();
+        m->DD = defaultCableSize();
+    }
+}
+
+} // namespace
+
 TEST(LampFirstCalculation, LeavesWhatAFreshWindowLeaves)
 {
     // Circuit A is calculated, the window is taken on by `then`, circuit B is entered and
@@ -508,10 +521,7 @@ TEST(LampFirstCalculation, LeavesWhatAFreshWindowLeaves)
         test::TestFolder folder;
         const auto pressed = [&](Form12Model &w, auto &&action) { return leftBy(folder, w, action, leftByPress); };
         Form12Model w, fresh;
-        for (Form12Model *m : {&w, &fresh}) {
-            m->setDefaults();
-            m->DD = defaultCableSize();
-        }
+        openBoth(w, fresh);
         enterAfter(w, fresh, c.a, c.then, c.b, enter);
         EXPECT_EQ(pressed(w, press), pressed(fresh, press));
         EXPECT_EQ(w.KEISAN_KAISUU, 1);
@@ -523,4 +533,73 @@ TEST(LampFirstCalculation, LeavesWhatAFreshWindowLeaves)
         };
         EXPECT_EQ(pressed(w, edited), pressed(fresh, edited));
     }
+}
+
+TEST(LampFirstCalculation, AFailedFirstCalculationLeavesTheNextOneWhatANewWindowHas)
+{
+    // Circuit A is calculated, then another circuit's first calculation is ended by a box once
+    // its currents are taken. The row of A stays; with circuit A entered again, and a result
+    // typed over or not in between, 計算 (and the recalculation after it) leaves what a fresh
+    // window leaves.
+    const Circuit groupB{"", "250", "5", "6", "2", "4", "200", "130", "50", "20", "IV", "C"};
+    struct Case
+    {
+        const char *name;
+        Circuit a;
+        void (*fail)(Form12Model &);
+        const char *box;
+    };
+    const Case cases[] = {
+        // Group B reads neither voltage for its currents: the rates read them first.
+        {"primary voltage no number", groupB, [](Form12Model &w) { w.Combo4 = "abc"; }, "KOUKA_LITUA"},
+        {"lamp voltage no number, other lamp count", groupB,
+         [](Form12Model &w) {
+             w.Combo3 = "2";
+             w.Combo5 = "abc";
+         },
+         "KOUKA_LITUB"},
+        {"lamp voltage 0", groupB, [](Form12Model &w) { w.Combo5 = "0"; }, "KOUKA_LITUB"},
+        {"primary drop past 16 bits", kOneLamp, [](Form12Model &w) { w.Text1 = "99999"; }, "DENATU_KOUKAA"},
+        {"secondary drop past 16 bits", groupB, [](Form12Model &w) { w.Text4 = "99999"; }, "DENATU_KOUKAB"},
+        {"data number 0", kOneLamp, [](Form12Model &w) { enter(w, kLarge); w.Text2 = "0"; }, "GR_TENSOU"},
+        {"data number 101", groupB, [](Form12Model &w) { enter(w, kThick); w.Text2 = "101"; }, "GR_TENSOU"},
+    };
+    const struct
+    {
+        const char *name;
+        void (*edit)(Form12Model &);
+    } edits[] = {
+        {"nothing typed over", [](Form12Model &) {}},
+        {"primary drop typed over", [](Form12Model &w) { w.Text12 = "1"; }},
+    };
+    for (const Case &c : cases)
+        for (const auto &edit : edits) {
+            SCOPED_TRACE(std::string(c.name) + ", " + edit.name);
+            test::TestFolder folder;
+            const auto pressed = [&](Form12Model &w, auto &&action) { return leftBy(folder, w, action, leftByPress); };
+            Form12Model w, fresh;
+            openBoth(w, fresh);
+            const auto failed = [&](Form12Model &m) {
+                ASSERT_EQ(m.MSFlexGrid1.textMatrix(1, 1), "A");
+                const QStringList rowOfA = gridRow(m.MSFlexGrid1, 1, 25);
+                folder.fake().messages.clear();
+                c.fail(m);
+                m.Command1_Click();
+                EXPECT_EQ(folder.messages(), QStringList({err(c.box)}));
+                EXPECT_EQ(gridRow(m.MSFlexGrid1, 1, 25), rowOfA);
+                edit.edit(m);
+                m.Text2 = "1";
+            };
+            enterAfter(w, fresh, c.a, failed, c.a, enter);
+            for (auto box : {&Form12Model::Text12, &Form12Model::Text13, &Form12Model::Text14, &Form12Model::Text15})
+                fresh.*box = w.*box;
+            const auto press = [](Form12Model &m) { m.Command1_Click(); };
+            EXPECT_EQ(pressed(w, press), pressed(fresh, press));
+
+            const auto edited = [](Form12Model &m) {
+                m.Text12 = "2";
+                m.Command1_Click();
+            };
+            EXPECT_EQ(pressed(w, edited), pressed(fresh, edited));
+        }
 }

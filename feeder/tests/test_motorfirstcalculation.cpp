@@ -58,12 +58,13 @@ std::string leftByPress(const Form7Model &m, const QStringList &boxes, bool with
                       m.MSFlexGrid1, CDbl(m.Text2), 25, boxes);
 }
 
-// A new window given the screen and the settings `m` has now, calculated once.
+// A new window given the screen, the settings and the table `m` has now, calculated once.
 std::string freshWindow(const Form7Model &m, const Settings &s, bool withStatus = true)
 {
     test::TestFolder f;
     Form7Model w;
     open(w, s);
+    w.DD = m.DD;
     w.DENGEN_SHUBETU = m.DENGEN_SHUBETU;
     w.FUSETU_HOUHOU = m.FUSETU_HOUHOU;
     for (auto box : {&Form7Model::Combo1, &Form7Model::Combo2, &Form7Model::Combo3, &Form7Model::Combo4, &Form7Model::Combo5,
@@ -206,4 +207,185 @@ TEST(MotorFirstCalculation, WithoutADesignRowNoFigureOfTheRowReadBackStands)
         m.Command1_Click();
         EXPECT_EQ(leftByPress(m, f.messages().mid(before)), freshWindow(m, s)) << s.laying;
     }
+}
+
+namespace {
+
+// A motor and, for construction mode, the size, length and current typed for it.
+struct Entry
+{
+    Motor motor;
+    const char *size, *length, *current;
+};
+
+void otherStart(Form7Model &m)
+{
+    m.Combo3 = m.Combo3 == QStringLiteral("直入れ") ? QStringLiteral("ｽﾀｰﾃﾞﾙﾀ") : QStringLiteral("直入れ");
+}
+
+// The design row of the output in Combo1 in the voltage class of Combo2.
+int designRow(const Form7Model &m)
+{
+    const int first = Val(m.Combo2) < 300 ? 31 : 11;
+    for (int r = first; r < first + 20; ++r)
+        if (m.DD.at(1, r) == m.Combo1)
+            return r;
+    return 0;
+}
+
+// The allowable-current row of the size in Combo4.
+int allowableRow(const Form7Model &m)
+{
+    for (int r = 251; r <= 350; ++r)
+        if (m.DD.at(1, r) == m.Combo4)
+            return r;
+    return 0;
+}
+
+} // namespace
+
+TEST(MotorFirstCalculation, AFailedFirstCalculationLeavesTheNextOneWhatANewWindowHas)
+{
+    // Motor A is calculated, then a change makes the next 計算 a first calculation that a box
+    // ends once the figures of A are emptied. The box stands over that press as it would in a
+    // new window, and the row of A stays. With the input put right, and a result typed over
+    // or not in between, 計算 shows and stores what a new window does for that screen.
+    using Change = void (*)(Form7Model &, const Entry &);
+    struct Case
+    {
+        const char *name, *mode;
+        Change fail;
+        QStringList boxes;
+        Change putRight;
+        bool writesRow = false; // the box comes after the grid row
+    };
+    const auto voltageBack = [](Form7Model &m, const Entry &a) { m.Combo2 = QString::fromUtf8(a.motor.voltage); };
+    const auto tableBack = [](Form7Model &m, const Entry &) {
+        m.DD = defaultCableSize();
+        otherStart(m);
+    };
+    const auto dataNumberBack = [](Form7Model &m, const Entry &) { m.Text2 = "1"; };
+    const Case cases[] = {
+        {"voltage below the classes", "SEKKEI", [](Form7Model &m, const Entry &) { m.Combo2 = "100"; }, {err("HYOU_JI")},
+         voltageBack},
+        {"voltage between the classes", "SEKKEI", [](Form7Model &m, const Entry &) { m.Combo2 = "300"; }, {err("HYOU_JI")},
+         voltageBack},
+        {"voltage above the classes", "SEKKEI", [](Form7Model &m, const Entry &) { m.Combo2 = "500"; }, {err("HYOU_JI")},
+         voltageBack},
+        // The class reads "2 00" as 200, the drop rate its first three characters.
+        {"voltage of a class the rate cannot read", "SEKKEI", [](Form7Model &m, const Entry &) { m.Combo2 = "2 00V級"; },
+         {err("KOUKA_LITU")}, voltageBack},
+        {"design size without its form", "SEKKEI",
+         [](Form7Model &m, const Entry &) {
+             m.DD.set(3, designRow(m), m.Combo4.chopped(2));
+             otherStart(m);
+         },
+         {err("DENSEN_SUCHI")}, tableBack},
+        {"design length no number", "SEKKEI",
+         [](Form7Model &m, const Entry &) {
+             m.DD.set(4, designRow(m), "abc");
+             otherStart(m);
+         },
+         {err(" DENATU_KOUKA")}, tableBack},
+        // From the grid row on, the motor of the failed press stays on screen: only the input is put right.
+        {"data number no number", "SEKKEI", [](Form7Model &m, const Entry &) { otherStart(m); m.Text2 = "abc"; },
+         {err("Command1_Click")}, dataNumberBack},
+        {"data number 0", "SEKKEI", [](Form7Model &m, const Entry &) { otherStart(m); m.Text2 = "0"; },
+         {err("Command1_Click")}, dataNumberBack},
+        {"data number 101", "SEKKEI", [](Form7Model &m, const Entry &) { otherStart(m); m.Text2 = "101"; },
+         {err("Command1_Click")}, dataNumberBack},
+        {"allowable current no number", "SEKKEI",
+         [](Form7Model &m, const Entry &) {
+             m.DD.set(2, allowableRow(m), "abc");
+             otherStart(m);
+         },
+         {err("KYOYOU_CHECK")}, [](Form7Model &m, const Entry &) { m.DD = defaultCableSize(); }, true},
+        // The overload margin is read by its numeric prefix, which a damaged cell refuses.
+        {"overload margin unreadable", "SEKKEI",
+         [](Form7Model &m, const Entry &) {
+             m.DD.set(2, 9, m.DD.at(2, 9) + kUnreadableMark);
+             otherStart(m);
+         },
+         {err("Command1_Click")}, [](Form7Model &m, const Entry &) { m.DD = defaultCableSize(); }, true},
+
+        {"size without its form", "SEKOU",
+         [](Form7Model &m, const Entry &) {
+             m.Combo4.chop(2);
+             otherStart(m);
+         },
+         {err("DENSEN_SUCHI")},
+         [](Form7Model &m, const Entry &a) {
+             m.Combo4 = QString::fromUtf8(a.size);
+             otherStart(m);
+         }},
+        {"drop past 16 bits", "SEKOU",
+         [](Form7Model &m, const Entry &) {
+             m.Text1 = "9999";
+             otherStart(m);
+         },
+         {err(" DENATU_KOUKA")},
+         [](Form7Model &m, const Entry &a) {
+             m.Text1 = QString::fromUtf8(a.length);
+             otherStart(m);
+         }},
+        {"voltage the rate cannot read", "SEKOU", [](Form7Model &m, const Entry &) { m.Combo2 = "2 00V級"; },
+         {err("KOUKA_LITU")}, voltageBack},
+        {"output with its unit", "SEKOU", [](Form7Model &m, const Entry &) { m.Combo1 += "kW"; }, {err("Command1_Click")},
+         [](Form7Model &m, const Entry &a) { m.Combo1 = QString::fromUtf8(a.motor.output); }},
+        {"data number 0", "SEKOU", [](Form7Model &m, const Entry &) { otherStart(m); m.Text2 = "0"; },
+         {err("Command1_Click")}, dataNumberBack},
+        {"size no row holds", "SEKOU",
+         [](Form7Model &m, const Entry &) {
+             m.Combo4 = "45X3";
+             otherStart(m);
+         },
+         {err("KYOYOU_CHECK")}, [](Form7Model &m, const Entry &a) { m.Combo4 = QString::fromUtf8(a.size); }, true},
+    };
+    const Entry motors[] = {
+        {{"15", "200V級", "直入れ"}, "38X3", "75", "65"},
+        {{"22", "200V級", "ｽﾀｰﾃﾞﾙﾀ"}, "60X3", "83", "93"}, // secondary 38X3
+    };
+    const struct
+    {
+        const char *name;
+        void (*edit)(Form7Model &);
+    } edits[] = {
+        {"nothing typed over", [](Form7Model &) {}},
+        {"drop typed over", [](Form7Model &m) { m.Combo5 = "9"; }},
+        {"length typed over", [](Form7Model &m) { m.Text1 = "45"; }},
+    };
+    for (const Case &c : cases)
+        for (const Entry &a : motors)
+            for (const auto &edit : edits) {
+                SCOPED_TRACE(std::string(c.mode) + " " + c.name + ", " + a.motor.output + " kW " + a.motor.start + ", " +
+                             edit.name);
+                const Settings s{c.mode, "IV", "C"};
+                test::TestFolder f;
+                Form7Model m;
+                open(m, s);
+                enter(m, a.motor);
+                m.Text3 = "A";
+                if (s.mode == QLatin1String("SEKOU")) {
+                    m.Combo4 = QString::fromUtf8(a.size);
+                    m.Text1 = QString::fromUtf8(a.length);
+                    m.Text4 = QString::fromUtf8(a.current);
+                }
+                m.Command1_Click();
+                ASSERT_EQ(f.messages(), QStringList());
+                const QStringList rowOfA = gridRow(m.MSFlexGrid1, 1, 25);
+
+                c.fail(m, a);
+                m.Command1_Click();
+                EXPECT_EQ(f.messages().join(u'\n').toStdString(), c.boxes.join(u'\n').toStdString());
+                if (c.writesRow)
+                    EXPECT_EQ(leftByPress(m, f.messages()), freshWindow(m, s));
+                else
+                    EXPECT_EQ(gridRow(m.MSFlexGrid1, 1, 25), rowOfA);
+
+                edit.edit(m);
+                c.putRight(m, a);
+                f.fake().messages.clear();
+                m.Command1_Click();
+                EXPECT_EQ(leftByPress(m, f.messages()), freshWindow(m, s));
+            }
 }
