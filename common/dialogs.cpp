@@ -25,7 +25,23 @@ ConsoleDialogs g_recorder;
 Dialogs *g_dialogs = nullptr;
 QVector<PressShow *> g_presses;
 bool g_showing = false;
+int g_waits = 0;
 } // namespace
+
+UserWait::UserWait()
+{
+    ++g_waits;
+}
+
+UserWait::~UserWait()
+{
+    --g_waits;
+}
+
+int UserWait::depth()
+{
+    return g_waits;
+}
 
 PressShow::PressShow(std::function<void()> show) : m_show(std::move(show))
 {
@@ -57,6 +73,7 @@ void showPressesUnderWay()
 void message(const QString &text)
 {
     showPressesUnderWay();
+    const UserWait wait;
     dialogs().message(text);
 }
 
@@ -83,10 +100,20 @@ void setDialogs(Dialogs *d)
 QString chooseFile(QObject *window, const QString &title, const QString &filter, bool forSaving, const QString &defaultSuffix)
 {
     showPressesUnderWay();
-    QString path = dialogs().fileName(window, title, filter, forSaving);
+    QString path;
+    {
+        const UserWait wait;
+        path = dialogs().fileName(window, title, filter, forSaving);
+    }
     if (!path.isEmpty() && !defaultSuffix.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + defaultSuffix;
     return path;
+}
+
+QPagedPaintDevice *choosePrinter(QObject *window)
+{
+    const UserWait wait;
+    return dialogs().choosePrinter(window);
 }
 
 QString errorText(const QString &tag)

@@ -50,6 +50,9 @@ void setDialogs(Dialogs *d);
 QString chooseFile(QObject *window, const QString &title, const QString &filter, bool forSaving,
                    const QString &defaultSuffix = QString());
 
+// The printer dialog of a print command: the device to print on, null for a cancel.
+QPagedPaintDevice *choosePrinter(QObject *window);
+
 // A press under way: while one lives, each message box and file dialog first
 // runs its `show`, which puts on screen what the press has set so far. A box
 // thus stands over the state its press has reached, not over the screen from
@@ -71,6 +74,22 @@ private:
 // Runs the show of every press under way, as a box is about to come up. A show
 // that fails leaves the screen as it stands: the box comes all the same.
 void showPressesUnderWay();
+
+// The program waiting on the user: a message box, a file or printer dialog or a
+// modal window up, each turning an event loop of its own. The presses under way
+// wait with it, and their windows start no other press until it is over (an
+// assistive technology reaches the controls behind a modal box).
+class UserWait
+{
+public:
+    UserWait();
+    ~UserWait();
+    UserWait(const UserWait &) = delete;
+    UserWait &operator=(const UserWait &) = delete;
+
+    // How many waits are under way, one inside another.
+    static int depth();
+};
 
 // Shorthands used everywhere. A message box stands over what the presses under way have set.
 void message(const QString &text);

@@ -2,22 +2,34 @@
 // the press has done so far, not the screen from before the press. Each row
 // works a window up to a state, then presses, and reads the window's controls as
 // each box comes up and again once every box has been answered.
+//
+// And what reaches the window behind the box: an assistive technology's Press,
+// Toggle or menu command starts no press of a window while one of its presses
+// waits on a box or a dialog, so the press under way ends as it would alone.
 
 #include "calculators.h"
+#include "flexgrid.h"
 #include "programtest.h"
+#include "screenreader.h"
 #include "windows.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -123,6 +135,9 @@ protected:
             EXPECT_TRUE(ran) << form;
         };
     }
+
+    // Presses that bring up boxes, each in the window state that calls for them.
+    std::vector<Row> boxRows();
 };
 
 const QString kSiteMissing = u"該当する現場名称がありません、手入力して下さい。"_qs;
@@ -149,7 +164,7 @@ void calculateRoom(Window *w, const char *width, const char *depth, const char16
 
 } // namespace
 
-TEST_F(BehindTheBox, EachBoxStandsOverWhatThePressHasSetSoFar)
+std::vector<Row> BehindTheBox::boxRows()
 {
     std::vector<Row> rows = {
         // A factor that asks for a spacing past the rack's figures: results emptied, S=3d shown.
@@ -316,6 +331,12 @@ TEST_F(BehindTheBox, EachBoxStandsOverWhatThePressHasSetSoFar)
                         lookUp, controls, d.calculated, {{kOver50m, emptied}, {kSiteMissing, emptied}}, presets});
     }
 
+    return rows;
+}
+
+TEST_F(BehindTheBox, EachBoxStandsOverWhatThePressHasSetSoFar)
+{
+    const std::vector<Row> rows = boxRows();
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
         startAfresh();
@@ -337,4 +358,252 @@ TEST_F(BehindTheBox, EachBoxStandsOverWhatThePressHasSetSoFar)
             EXPECT_EQ(shown(w, r.controls), r.after);
         });
     }
+}
+
+namespace {
+
+// How an assistive technology reaches a window behind a box: the Press of every
+// button, the Toggle of every option, the Toggle of a grid cell beside the current
+// one, or the Press of every menu command. Nothing is the press alone.
+enum class Reach { Nothing, Buttons, Options, GridCell, Menus };
+
+const char *nameOf(Reach how)
+{
+    switch (how) {
+    case Reach::Nothing: return "alone";
+    case Reach::Buttons: return "Press on every button";
+    case Reach::Options: return "Toggle on every option";
+    case Reach::GridCell: return "Toggle on a grid cell";
+    case Reach::Menus: return "every menu command";
+    }
+    return "";
+}
+
+// Reaches the window's controls of that kind; false when it has none.
+bool reach(Window *w, Reach how)
+{
+    bool any = false;
+    switch (how) {
+    case Reach::Nothing:
+        break;
+    case Reach::Buttons:
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            if (!b->isCheckable() && !b->objectName().isEmpty() && !b->objectName().startsWith(u"qt_") && b->isEnabled()
+                && b->isVisibleTo(w)) {
+                test::pressByReader(b);
+                any = true;
+            }
+        // The Press clicks once the event loop has turned for it, as it turns behind a box.
+        QTest::qWait(150);
+        break;
+    case Reach::Options:
+        for (QRadioButton *o : w->findChildren<QRadioButton *>())
+            if (!o->isChecked() && o->isEnabled()) {
+                test::toggle(o);
+                any = true;
+            }
+        break;
+    case Reach::GridCell:
+        for (FlexGrid *g : w->findChildren<FlexGrid *>()) {
+            const int first = g->fixedRows();
+            test::toggleCell(g, g->row() == first + 1 ? first + 2 : first + 1, g->fixedCols());
+            any = true;
+        }
+        break;
+    case Reach::Menus:
+        for (const auto &[menu, action] : test::menuCommands(w->menuBar()))
+            if (action->isEnabled()) {
+                test::triggerByReader(menu, action);
+                any = true;
+            }
+        break;
+    }
+    return any;
+}
+
+// Everything a window shows that a press can change, a line each: the named
+// controls' texts, checks and enabled looks, every grid cell with the current cell
+// and the selection, the focus, the captions and the program's windows on screen.
+QStringList screenOf(const Window *w)
+{
+    QStringList lines;
+    for (const QWidget *c : w->findChildren<QWidget *>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"))
+            continue;
+        QString line = name + u'=';
+        if (auto *e = qobject_cast<const QLineEdit *>(c)) {
+            line += e->text();
+        } else if (auto *l = qobject_cast<const QLabel *>(c)) {
+            line += l->text();
+        } else if (auto *b = qobject_cast<const QComboBox *>(c)) {
+            line += QStringLiteral("%1 / %2 items").arg(b->currentText()).arg(b->count());
+        } else if (auto *b = qobject_cast<const QAbstractButton *>(c)) {
+            line += b->text() + (b->isChecked() ? QStringLiteral(" (checked)") : QString());
+        } else if (auto *g = qobject_cast<const FlexGrid *>(c)) {
+            line += QStringLiteral("current %1,%2").arg(g->row()).arg(g->col());
+            for (const QModelIndex &i : g->selectionModel()->selectedIndexes())
+                line += QStringLiteral(" selected %1,%2").arg(i.row()).arg(i.column());
+            for (int r = 0; r < g->rows(); ++r)
+                for (int col = 0; col < g->cols(); ++col)
+                    if (!g->textMatrix(r, col).isEmpty())
+                        line += QStringLiteral(" [%1,%2]%3").arg(r).arg(col).arg(g->textMatrix(r, col));
+        } else {
+            continue;
+        }
+        lines << line + (c->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+    }
+    lines << u"focus="_qs + (w->focusWidget() ? w->focusWidget()->objectName() : QString());
+    lines << u"caption="_qs + w->windowTitle() + u" / "_qs + appTitle();
+    QStringList open;
+    for (const QWidget *t : QApplication::topLevelWidgets())
+        if (qobject_cast<const Window *>(t) && t->isVisible())
+            open << t->objectName();
+    open.sort();
+    lines << u"open="_qs + open.join(u' ');
+    return lines;
+}
+
+// The lines where two screens differ, each as it reads in both; empty when none does.
+std::string differences(const QStringList &was, const QStringList &is)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < std::max(was.size(), is.size()); ++i)
+        if (was.value(i) != is.value(i))
+            lines << u"- "_qs + was.value(i) << u"+ "_qs + is.value(i);
+    return lines.join(u'\n').toStdString();
+}
+
+// A press that brings up a box or a dialog, in the window state that calls for it.
+struct PressRow
+{
+    std::string name;
+    std::function<void(const std::function<void(Window *)> &)> in;
+    std::function<void(Window *)> setup;
+    std::function<void(Window *)> press;
+};
+
+} // namespace
+
+TEST_F(BehindTheBox, NothingReachedBehindABoxStartsAPress)
+{
+    const auto none = [](Window *) {};
+    const auto trig = [](const char *action) { return [action](Window *w) { test::trigger(w, action); }; };
+    // A menu child of the fire-alarm frame: the fire-alarm menu, or the detector menu it shows.
+    const auto menuChild = [this](bool detectorMenu) {
+        return [this, detectorMenu](const std::function<void(Window *)> &steps) {
+            open("MDIForm1");
+            Window *menu = reg().window(u"FrmMENUA"_qs);
+            if (detectorMenu) {
+                click(menu, "Command3"); // 感知器計算
+                menu = reg().window(u"FrmMENUC"_qs);
+            }
+            ASSERT_NE(menu, nullptr);
+            steps(menu);
+        };
+    };
+
+    std::vector<PressRow> rows;
+    for (const Row &r : boxRows())
+        rows.push_back({r.name, r.in, r.setup, r.press});
+    const std::vector<PressRow> more = {
+        // The drop-rate box in the middle of the press, then the growth warning; a row is written.
+        {"voltage drop: a 600 m feeder", window("Form14"),
+         [](Window *w) {
+             setCombo(w, "Combo3", u"210V"_qs);
+             setBox(w, "Text1", u"600"_qs);
+             setBox(w, "Text4", u"15"_qs);
+             setCombo(w, "Combo2", u"0.8"_qs);
+         },
+         [](Window *w) { click(w, "Command1"); }},
+        {"voltage drop: 開く cancelled", window("Form14"), none, trig("IDM_DOPEN")},
+        {"voltage drop: 保存 cancelled", window("Form14"), none, trig("IDM_DSAVE")},
+        // A voltage of no class: the design values fail over the emptied figures.
+        {"motor: a voltage of no class", window("Form7"),
+         [](Window *w) {
+             setCombo(w, "Combo1", u"15"_qs);
+             setCombo(w, "Combo2", u"300"_qs);
+         },
+         [](Window *w) { click(w, "Command1"); }},
+        {"package: no unit capacity", window("Form11"), none, [](Window *w) { click(w, "Command1"); }},
+        {"tier division: a gap that is no number", window("Form27"), [](Window *w) { setCombo(w, "Combo3", u"abc"_qs); },
+         [](Window *w) { click(w, "Command1"); }},
+        {"database editor: 保存 with no database open", window("Form8"), none, trig("IDM_HOZON")},
+        {"main menu: the version box", window("Form5"), none, trig("IDM_JOHO")},
+        {"main menu: the wiring duct's notice", window("Form5"), none, [](Window *w) { click(w, "Command7"); }},
+        {"detector: 保存 cancelled", detector("Frm1", true), none, trig("IDM_DSAVE")},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    // The printer dialog, cancelled, in one window of every kind.
+    const auto print = trig("IDM_PRINT");
+    for (const char *form : {"Form5", "Form6", "Form20", "Form8", "Form1", "Form14", "Form16", "Form7", "Form11", "Form12",
+                             "Form17", "Form19", "Form29", "Form21", "Form27"})
+        rows.push_back({std::string(form) + ": 印刷 cancelled", window(form), none, print});
+    rows.push_back({"FrmMENUA: 印刷 cancelled", menuChild(false), none, print});
+    rows.push_back({"FrmMENUC: 印刷 cancelled", menuChild(true), none, print});
+    rows.push_back({"Frm1: 印刷 cancelled", detector("Frm1", true), none, print});
+
+    for (const PressRow &r : rows) {
+        QStringList alone;
+        for (const Reach how : {Reach::Nothing, Reach::Buttons, Reach::Options, Reach::GridCell, Reach::Menus}) {
+            SCOPED_TRACE(r.name + ", " + nameOf(how));
+            startAfresh();
+            bool waited = false, reached = false;
+            QStringList left;
+            r.in([&](Window *w) {
+                r.setup(w);
+                ASSERT_TRUE(folder.messages().isEmpty()) << folder.messages().join(u'|').toStdString();
+                // The first box or dialog of the press: every control of the kind is reached behind it.
+                const auto behind = [&, w] {
+                    if (!std::exchange(waited, true))
+                        reached = reach(w, how);
+                };
+                folder.fake().onMessage = [&](const QString &) { behind(); };
+                folder.fake().onFileDialog = [&](const QString &) { behind(); };
+                folder.fake().onPrinterDialog = behind;
+                r.press(w);
+                folder.fake().onMessage = nullptr;
+                folder.fake().onFileDialog = nullptr;
+                folder.fake().onPrinterDialog = nullptr;
+                left = screenOf(w) + folder.messages();
+            });
+            EXPECT_TRUE(waited) << "no box or dialog came up";
+            if (how == Reach::Nothing)
+                alone = left;
+            else if (reached)
+                EXPECT_EQ(differences(alone, left), "");
+        }
+    }
+}
+
+TEST_F(BehindTheBox, AFrameStaysOpenWhileAMenuInsideItWaitsOnItsCalculator)
+{
+    // 全てのウィンドウを終了, chosen through the accessibility interface while the detector
+    // menu waits on the calculator it opened modally: the fire-alarm frame, which holds the
+    // menu, stays open with it, and the menu's press ends in a window that is still there.
+    open("Form5");
+    open("MDIForm1");
+    click(reg().window(u"FrmMENUA"_qs), "Command3"); // 感知器計算
+    const QPointer<Window> menu = reg().window(u"FrmMENUC"_qs);
+    ASSERT_NE(menu, nullptr);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        Window *main = reg().window(u"Form5"_qs);
+        for (const auto &[list, action] : test::menuCommands(main->menuBar()))
+            if (action->objectName() == u"IDM_END")
+                test::triggerByReader(list, action);
+        ran = true;
+        // The calculator is among the windows closed; a calculator left open is closed here.
+        if (Window *calculator = reg().window(u"Frm1"_qs))
+            calculator->close();
+    });
+    click(menu, "Command1"); // 一般居室
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(reg().window(u"Form5"_qs), nullptr);
+    EXPECT_EQ(reg().window(u"Frm1"_qs), nullptr);
+    EXPECT_NE(reg().window(u"MDIForm1"_qs), nullptr);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(reg().window(u"FrmMENUC"_qs), menu);
+    EXPECT_TRUE(menu->isVisible());
 }

@@ -6,11 +6,9 @@
 #include "calculators.h"
 #include "flexgrid.h"
 #include "programtest.h"
+#include "screenreader.h"
 #include "window.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
-#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +20,7 @@ using namespace kb;
 using test::click;
 using test::setBox;
 using test::setCombo;
+using test::toggleCell;
 using test::trigger;
 
 namespace {
@@ -47,15 +46,6 @@ void key(FlexGrid *g, Qt::Key k)
 {
     g->setFocus();
     QTest::keyClick(g, k);
-}
-
-// Selects a cell as an assistive technology does: the Toggle action of the cell's
-// accessibility interface.
-void toggleCell(FlexGrid *g, int r, int c)
-{
-    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(g)->tableInterface()->cellAt(r - g->fixedRows(), c - g->fixedCols());
-    ASSERT_NE(cell, nullptr);
-    cell->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 QString messages(const test::TestFolder &folder)

@@ -9,9 +9,9 @@
 #include "calculators.h"
 #include "flexgrid.h"
 #include "programtest.h"
+#include "screenreader.h"
 #include "windows.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -32,6 +32,7 @@ using test::click;
 using test::registerCable;
 using test::setBox;
 using test::setCombo;
+using test::toggle;
 
 namespace {
 
@@ -74,14 +75,6 @@ QStringList changedInputs(const Inputs &before, const Inputs &now)
         if (now.value(i.key()) != i.value())
             changed << i.key();
     return changed;
-}
-
-// Selects an option as a screen reader does: by its Toggle action, which sends no click.
-void toggle(QRadioButton *option)
-{
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(option);
-    ASSERT_TRUE(a && a->actionInterface());
-    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
 }
 
 // Changes every input the user can reach, as the user does: each text box gets a

@@ -25,6 +25,8 @@ QString FakeDialogs::fileName(QObject *, const QString &title, const QString &, 
 
 QPagedPaintDevice *FakeDialogs::choosePrinter(QObject *)
 {
+    if (onPrinterDialog)
+        onPrinterDialog();
     ++printerDialogs;
     delete m_printer;
     m_printer = nullptr;

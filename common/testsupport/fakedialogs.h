@@ -26,6 +26,8 @@ public:
     std::function<void(const QString &text)> onMessage;
     // Run as each file dialog comes up, before it is answered.
     std::function<void(const QString &title)> onFileDialog;
+    // Run as each printer dialog comes up, before it is answered.
+    std::function<void()> onPrinterDialog;
 
     void message(const QString &text) override;
     QString fileName(QObject *window, const QString &title, const QString &filter, bool forSaving) override;

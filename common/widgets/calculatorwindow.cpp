@@ -45,8 +45,16 @@ void CalculatorWindow::buildMenus(const QVector<MenuDesc> &menus)
 
 void CalculatorWindow::run(const QString &tag, const std::function<void()> &handler)
 {
-    guard(tag, handler);
-    showState();
+    if (guard(tag, handler))
+        showState();
+}
+
+void CalculatorWindow::readBack(const QString &tag, int16_t &chosen, const std::function<void()> &handler)
+{
+    run(tag, [&] {
+        chosen = m_grid->chosenRow(chosen);
+        handler();
+    });
 }
 
 void CalculatorWindow::showState()
@@ -101,13 +109,14 @@ void CalculatorWindow::IDM_DSAVE_Click()
 
 void CalculatorWindow::IDM_EXLSAVE_Click()
 {
-    guard(QStringLiteral("IDM_EXLSAVE"), [this] {
+    const bool ran = guard(QStringLiteral("IDM_EXLSAVE"), [this] {
         // The failure box shows while the window is still busy; both come back after it.
         BusyState busy(this);
         exportGrid(*m_model, m_sheet);
     });
     // In front of the opened workbook again, the focus where it was before the export.
-    activateWindow();
+    if (ran)
+        activateWindow();
 }
 
 } // namespace kb

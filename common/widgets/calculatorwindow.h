@@ -11,6 +11,7 @@
 #include "menudesc.h"
 #include "window.h"
 
+#include <cstdint>
 #include <functional>
 
 class QPushButton;
@@ -47,6 +48,9 @@ protected:
     void buildMenus(const QVector<MenuDesc> &menus);
     // Runs a handler on the state as a press: the typed texts go in first, the results come out after.
     void run(const QString &tag, const std::function<void()> &handler);
+    // データ読込み as a press: the row the user has chosen in the grid becomes `chosen`, then
+    // the handler reads it back.
+    void readBack(const QString &tag, int16_t &chosen, const std::function<void()> &handler);
     // The bound texts and lists; a window with options or enabled looks shows them too.
     void showState() override;
     // The bound texts; a window with options takes them too.

@@ -1,5 +1,7 @@
 #include "flexgrid.h"
 
+#include "window.h"
+
 #include <QAbstractButton>
 #include <QEvent>
 #include <QHeaderView>
@@ -304,11 +306,22 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
 void FlexGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QTableView::selectionChanged(selected, deselected);
+    if (m_viewMove)
+        return;
+    // While a press of the window waits on its box nothing is chosen, as for a click
+    // there: the selection goes back as it was, so that the grid shows the cell the
+    // window still counts with.
+    if (!Window::startsPress(this)) {
+        const QScopedValueRollback<bool> back(m_viewMove, true);
+        selectionModel()->select(selected, QItemSelectionModel::Deselect);
+        selectionModel()->select(deselected, QItemSelectionModel::Select);
+        return;
+    }
     // A click, a key or the program selects the current cell; a cell selected
     // beside it was chosen through the accessibility interface, and is then the
     // cell the user stands on.
     const QModelIndexList cells = selected.indexes();
-    if (m_viewMove || cells.size() != 1 || cells.first() == currentIndex())
+    if (cells.size() != 1 || cells.first() == currentIndex())
         return;
     userClick(cells.first().row() + fixedRows(), cells.first().column() + fixedCols());
 }
@@ -379,6 +392,10 @@ int FlexGrid::highlightedRow() const
 
 void FlexGrid::userClick(int r, int c)
 {
+    // While a press of the window waits on its box the grid is not the user's to
+    // choose in, as for a click there.
+    if (!Window::startsPress(this))
+        return;
     // What the window does with the click (reading the row's cells, say) moves
     // the current cell too, still for the user: the view stays.
     const QScopedValueRollback<bool> clicking(m_userMove, true);

@@ -136,7 +136,8 @@ private:
     bool shownNow(Pending what);
     void updateCorner();
     void onPressed(const QModelIndex &index);
-    // Moves the model's current cell for a user's click and tells the window.
+    // Moves the model's current cell for a user's click and tells the window;
+    // nothing while the window starts no press.
     void userClick(int r, int c);
 
     GridModel *m_own;

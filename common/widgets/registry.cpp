@@ -1,5 +1,6 @@
 #include "registry.h"
 
+#include "dialogs.h"
 #include "failure.h"
 #include "window.h"
 
@@ -79,6 +80,7 @@ void WindowRegistry::openModal(const QString &formName)
     w->show();
     w->raise();
     w->activateWindow();
+    const UserWait wait;
     loop.exec();
 }
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <new>
 #include <optional>
+#include <utility>
 
 namespace kb {
 
@@ -115,24 +117,50 @@ void Window::placeWindow()
     move(framePosition(frame, screen->availableGeometry(), placementFactors(formName())));
 }
 
-void Window::guard(const QString &tag, const std::function<void()> &handler)
+bool Window::pressWaiting() const
+{
+    return m_pressDepth > 0 && UserWait::depth() > m_waitsAtPress;
+}
+
+bool Window::guard(const QString &tag, const std::function<void()> &handler)
 {
     // A control's value set while the state goes on screen starts nothing.
-    if (m_showingState)
-        return;
+    if (m_showingState || pressWaiting())
+        return false;
+    // A handler may end in its window gone (a window it closes that holds this one).
+    const QPointer<Window> alive(this);
     std::optional<PressShow> press;
-    if (m_pressDepth == 0)
-        press.emplace([this] { showPressState(); });
+    if (m_pressDepth == 0) {
+        press.emplace([alive] {
+            if (alive)
+                alive->showPressState();
+        });
+        m_waitsAtPress = UserWait::depth();
+        m_optionLeft = nullptr;
+    }
     ++m_pressDepth;
-    const auto done = qScopeGuard([this] { --m_pressDepth; });
+    const auto done = qScopeGuard([alive] {
+        if (alive)
+            --alive->m_pressDepth;
+    });
     try {
         if (press)
             takeState();
         handler();
     } catch (...) {
-        BusyState::endAll(this);
+        if (alive)
+            BusyState::endAll(this);
         errorBox(tag);
     }
+    return true;
+}
+
+bool Window::pressWaitingWithin() const
+{
+    if (pressWaiting())
+        return true;
+    const QList<Window *> inside = findChildren<Window *>();
+    return std::any_of(inside.begin(), inside.end(), [](const Window *w) { return w->pressWaiting(); });
 }
 
 void Window::showPressState()
@@ -196,8 +224,13 @@ void copyPdfSettings(const QPrinter &printer, QPdfWriter &writer)
 
 void Window::printWindow(const QString &failText)
 {
+    guard(QStringLiteral("IDM_PRINT"), [&] { print(failText); });
+}
+
+void Window::print(const QString &failText)
+{
     try {
-        QPagedPaintDevice *printer = dialogs().choosePrinter(this);
+        QPagedPaintDevice *printer = choosePrinter(this);
         if (!printer) {
             message(failText);
             return;
@@ -254,7 +287,10 @@ void Window::printWindow(const QString &failText)
 void Window::closeEvent(QCloseEvent *event)
 {
     bool ok = true;
-    guard(QStringLiteral("Form_Unload"), [&] { ok = Form_Unload(); });
+    // Not while a press of the window, or of a window inside it (a menu of the fire-alarm
+    // frame), waits on the user: the press would end in a window gone.
+    if (pressWaitingWithin() || !guard(QStringLiteral("Form_Unload"), [&] { ok = Form_Unload(); }))
+        ok = false;
     if (!ok) {
         event->ignore();
         return;
@@ -460,6 +496,41 @@ void placeTabStop(const QList<QAbstractButton *> &options)
 
 } // namespace
 
+void Window::keepOption(QAbstractButton *option, bool checked)
+{
+    // The window's own show sets its options as its state has them.
+    if (m_keepingOption || m_showingState || !pressWaiting())
+        return;
+    // The option selected unchecks the one before it first, then reports itself.
+    if (!checked) {
+        m_optionLeft = option;
+        return;
+    }
+    const QScopedValueRollback<bool> keeping(m_keepingOption, true);
+    if (QAbstractButton *before = std::exchange(m_optionLeft, nullptr)) {
+        before->setChecked(true); // which unchecks `option` again
+        return;
+    }
+    // No option of the group was selected: none is again.
+    QButtonGroup *group = option->group();
+    const bool exclusive = group ? group->exclusive() : option->autoExclusive();
+    if (group)
+        group->setExclusive(false);
+    else
+        option->setAutoExclusive(false);
+    option->setChecked(false);
+    if (group)
+        group->setExclusive(exclusive);
+    else
+        option->setAutoExclusive(exclusive);
+}
+
+bool Window::startsPress(const QWidget *control)
+{
+    const Window *window = ownerWindow(control);
+    return !window || !window->pressWaiting();
+}
+
 QWidgetList Window::tabStops() const
 {
     QWidgetList stops;
@@ -530,8 +601,10 @@ void Window::showEvent(QShowEvent *event)
             button->installEventFilter(enter);
     auto *arrows = new ArrowsCheck(this);
     for (QRadioButton *option : findChildren<QRadioButton *>())
-        if (ownerWindow(option) == this)
+        if (ownerWindow(option) == this) {
             option->installEventFilter(arrows);
+            connect(option, &QAbstractButton::toggled, this, [this, option](bool checked) { keepOption(option, checked); });
+        }
     // An input the load step chose keeps the focus.
     if (!isInput(focusWidget()))
         focusFirstInput();

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
@@ -35,10 +36,22 @@ public:
     // the window's state (takeState), and while it runs, each box it shows first
     // puts that state on screen (showState), so the box stands over what the
     // handler has set so far and over the user's inputs it has not touched. No
-    // handler starts while the window is doing that.
-    void guard(const QString &tag, const std::function<void()> &handler);
+    // handler starts while the window is doing that, nor while a press of the
+    // window waits on the user (pressWaiting): one press at a time, however it is
+    // pressed. Whether the handler ran; a handler that did not run must leave
+    // nothing else done either.
+    bool guard(const QString &tag, const std::function<void()> &handler);
 
-    // The window print command with this window's failure text.
+    // Whether a press of this window waits on the user: a box, a file or printer
+    // dialog or a modal window it brought up is still open. The mouse and the keys
+    // cannot reach the window then, but an assistive technology's Press, Toggle or
+    // menu command can; like a click there, it must start nothing.
+    bool pressWaiting() const;
+    // Whether the window a control belongs to starts a press now (no press of it waits).
+    static bool startsPress(const QWidget *control);
+
+    // The window print command with this window's failure text: a press of the
+    // window, which waits on the printer dialog.
     void printWindow(const QString &failText = QStringLiteral("プリントを中止しました。IDM_PRINT"));
 
     // The controls Tab stops at, in the order it takes them from the window's start.
@@ -98,7 +111,15 @@ protected:
 
 private:
     void showPressState();
+    // Whether a press of this window or of a window inside it waits on the user.
+    bool pressWaitingWithin() const;
+    void print(const QString &failText);
+    // An option selected while a press of the window waits goes back, as a click there does nothing.
+    void keepOption(QAbstractButton *option, bool checked);
+    QPointer<QAbstractButton> m_optionLeft; // the option the selection behind the box unchecked
+    bool m_keepingOption = false;
     int m_pressDepth = 0;      // guards under way, one inside another
+    int m_waitsAtPress = 0;    // the user waits under way as the press began
     bool m_showingState = false;
     QWidgetList named(const QStringList &names) const;
     bool m_shown = false;

@@ -293,7 +293,7 @@ void Form1::IDM_END_Click()
 
 void Form1::IDM_DENTAKU_Click()
 {
-    startCalculator();
+    guard(QStringLiteral("IDM_DENTAKU_Click"), startCalculator);
 }
 
 #define KB_FORM1_HANDLER(name, call) \

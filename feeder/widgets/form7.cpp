@@ -169,8 +169,7 @@ void Form7::Command2_Click() { act(QStringLiteral("Command2_Click"), &feeder::Fo
 void Form7::Command4_Click() { act(QStringLiteral("Command4_Click"), &feeder::Form7Model::Command4_Click); }
 void Form7::Command5_Click()
 {
-    m_model.SENTAKU_GYOU = grid()->chosenRow(m_model.SENTAKU_GYOU);
-    act(QStringLiteral("Command5_Click"), &feeder::Form7Model::Command5_Click);
+    readBack(QStringLiteral("Command5_Click"), m_model.SENTAKU_GYOU, [this] { m_model.Command5_Click(); });
 }
 void Form7::MSFlexGrid1_Click() { act(QStringLiteral("MSFlexGrid1_Click"), &feeder::Form7Model::MSFlexGrid1_Click); }
 void Form7::IDM_GRCLA_Click() { act(QStringLiteral("IDM_GRCLA_Click"), &feeder::Form7Model::IDM_GRCLA_Click); }

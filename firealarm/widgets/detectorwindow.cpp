@@ -331,8 +331,7 @@ void DetectorWindow::Form_Load()
 
 void DetectorWindow::Command1_Click()
 {
-    m_model.state().SENTAKU_GYOU = grid()->chosenRow(m_model.state().SENTAKU_GYOU);
-    act(QStringLiteral("Command1"), &fa::DetectorModel::Command1_Click);
+    readBack(QStringLiteral("Command1"), m_model.state().SENTAKU_GYOU, [this] { m_model.Command1_Click(); });
 }
 void DetectorWindow::Command2_Click() { act(QStringLiteral("Command2"), &fa::DetectorModel::Command2_Click); }
 void DetectorWindow::Command3_Click() { act(QStringLiteral("Command3"), &fa::DetectorModel::Command3_Click); }

@@ -136,7 +136,9 @@ void MenuChild::addButtons(const QVector<BoardButton> &buttons)
         button->setGeometry(twipsRect(lefts[b.column - 1], b.row == 1 ? 600 : 2640, 2000, 2000));
         const QByteArray slot = QByteArray(b.name) + "_Click";
         if (metaObject()->indexOfSlot(slot + "()") >= 0)
-            connect(button, &PictureButton::clicked, this, [this, slot] { QMetaObject::invokeMethod(this, slot.constData()); });
+            connect(button, &PictureButton::clicked, this, [this, slot] {
+                guard(QString::fromLatin1(slot), [&] { QMetaObject::invokeMethod(this, slot.constData()); });
+            });
     }
 }
 

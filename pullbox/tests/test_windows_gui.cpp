@@ -9,9 +9,9 @@
 #include "pullboxwindow.h"
 #include "registerPullbox.h"
 #include "registry.h"
+#include "screenreader.h"
 #include "testenv.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -31,6 +31,7 @@
 using namespace kb;
 using namespace kb::pullbox;
 using kb::test::TestFolder;
+using kb::test::toggle;
 
 namespace {
 
@@ -324,16 +325,6 @@ struct PullBoxOptions : PullBoxGui
         return QStringList{text("Label3"), text("Label4"), text("Label5"), text("Label6")}.join(u' ').toStdString();
     }
 };
-
-// Selects an option as a screen reader does: by its Toggle action, which sends no click.
-void toggle(QRadioButton *option)
-{
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(option);
-    ASSERT_NE(a, nullptr);
-    ASSERT_NE(a->actionInterface(), nullptr);
-    ASSERT_TRUE(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
-    a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-}
 
 // A point on the option's round box, where a mouse click selects it.
 QPoint onIndicator(QRadioButton *option)

@@ -135,8 +135,8 @@ void Form27::showState()
 
 void Form27::run(const QString &tag, void (Form27Model::*handler)())
 {
-    guard(tag, [&] { (m_model.*handler)(); });
-    showState();
+    if (guard(tag, [&] { (m_model.*handler)(); }))
+        showState();
 }
 
 void Form27::Form_Load()

@@ -455,8 +455,8 @@ void PullBoxWindow::push()
 void PullBoxWindow::run(const QString &tag, const std::function<void()> &handler)
 {
     // The model traps the failures its procedures name; guard keeps anything else from Qt.
-    guard(tag, handler);
-    push();
+    if (guard(tag, handler))
+        push();
 }
 
 void PullBoxWindow::run(const QString &tag, void (PullBoxModel::*handler)())
@@ -515,6 +515,6 @@ void PullBoxWindow::Option3_Click(int index)
 
 void PullBoxWindow::IDM_PRINT_Click() { printWindow(); }
 void PullBoxWindow::IDM_END_Click() { close(); }
-void PullBoxWindow::IDM_DENTAKU_Click() { startCalculator(); }
+void PullBoxWindow::IDM_DENTAKU_Click() { guard(QStringLiteral("IDM_DENTAKU_Click"), startCalculator); }
 
 } // namespace kb::pullbox

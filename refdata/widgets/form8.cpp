@@ -147,9 +147,9 @@ void Form8::showState()
     m_label5->setText(m_model.Label5);
 }
 
-void Form8::run(const QString &tag, Busy busy, const std::function<void()> &handler)
+bool Form8::run(const QString &tag, Busy busy, const std::function<void()> &handler)
 {
-    guard(tag, [&] {
+    return guard(tag, [&] {
         m_model.focusRequest.clear();
         {
             std::optional<BusyState> state;
@@ -166,9 +166,9 @@ void Form8::run(const QString &tag, Busy busy, const std::function<void()> &hand
 
 void Form8::openDatabase(const QString &tag, void (Form8Model::*open)())
 {
-    run(tag, Busy::Yes, [this, open] { (m_model.*open)(); });
     // The table is read from its top, where the load leaves the current cell.
-    m_grid->showStart();
+    if (run(tag, Busy::Yes, [this, open] { (m_model.*open)(); }))
+        m_grid->showStart();
 }
 
 void Form8::IDM_OPENA_Click()

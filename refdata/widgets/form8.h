@@ -52,8 +52,8 @@ protected:
 private:
     enum class Busy { No, Yes };
     // Runs the model's handler as a press (busy when the command is a long one),
-    // then shows the model's texts and focus request.
-    void run(const QString &tag, Busy busy, const std::function<void()> &handler);
+    // then shows the model's texts and focus request; whether it ran.
+    bool run(const QString &tag, Busy busy, const std::function<void()> &handler);
     // One of the 開く commands: the load, then the view at the table's top left.
     void openDatabase(const QString &tag, void (Form8Model::*open)());
     void buildMenus();

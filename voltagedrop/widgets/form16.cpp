@@ -99,10 +99,7 @@ void Form16::Command2_Click()
 
 void Form16::Command3_Click()
 {
-    run(QStringLiteral("Command3_Click"), [this] {
-        m_model.SENTAKU_GYOU = grid()->chosenRow(m_model.SENTAKU_GYOU);
-        m_model.Command3_Click();
-    });
+    readBack(QStringLiteral("Command3_Click"), m_model.SENTAKU_GYOU, [this] { m_model.Command3_Click(); });
 }
 
 void Form16::MSFlexGrid1_Click()
