@@ -25,7 +25,9 @@ namespace kb {
 // keys (or by dragging onto it), or an assistive technology selects it (its
 // Toggle action selects a cell and leaves the current cell where it was):
 // every way the grid reports it as a click (cellClicked), so the window's
-// click handler runs for the cell the user stands on.
+// click handler runs for the cell the user stands on. While a press of the
+// window waits on its box (Window::pressWaiting), nothing is chosen: a cell an
+// assistive technology selects there is deselected again.
 class FlexGrid : public QTableView
 {
     Q_OBJECT
