@@ -2,7 +2,8 @@
 // into the state, the procedure, the results shown, and for a press with a box the
 // state shown behind it. A press with a box and the same press without one, in the
 // unbalanced-load window (a CalculatorWindow) and the rack window (its own frame),
-// a file press of a detector window, and the option clicks of a pull-box window.
+// a file press of a detector window, the option clicks of a pull-box window, and
+// the detector menu opened in the fire-alarm frame and closed.
 // Run: build/bin/kb_bench --benchmark_filter=Window
 
 #include "dialogs.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <benchmark/benchmark.h>
 
@@ -148,6 +151,21 @@ void pullBoxWindowOptionClicks(benchmark::State &state)
         });
 }
 
+// The fire-alarm menu's 感知器台数 and the detector menu's 終了: the menu loaded,
+// shown in the frame over the fire-alarm menu, closed, and gone with its sub-window.
+void detectorMenuOpenedAndClosed(benchmark::State &state)
+{
+    timeWindowPress(state, "MDIForm1", 0, [](kb::Window *) {}, [](kb::Window *) {
+        auto &registry = kb::WindowRegistry::instance();
+        if (kb::Window *menu = registry.window(QStringLiteral("FrmMENUA")))
+            click(menu, "Command3");
+        if (kb::Window *detectors = registry.window(QStringLiteral("FrmMENUC")))
+            if (auto *end = detectors->findChild<QAction *>(QStringLiteral("IDM_END")))
+                end->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+}
+
 } // namespace
 
 BENCHMARK(unbalancedWindowCalculation)->Unit(benchmark::kMicrosecond);
@@ -156,3 +174,4 @@ BENCHMARK(rackWindowCalculation)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rackWindowSpecialOrder)->Unit(benchmark::kMicrosecond);
 BENCHMARK(detectorWindowSaveCancelled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pullBoxWindowOptionClicks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(detectorMenuOpenedAndClosed)->Unit(benchmark::kMicrosecond);

@@ -24,6 +24,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComplex>
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
@@ -212,6 +214,162 @@ TEST_F(FireAlarmGui, DetectorMenuOpensCalculatorsModally)
         EXPECT_EQ(loaded(form), nullptr) << form;
     }
     EXPECT_EQ(folder.messages().size(), 4);
+}
+
+// Where a person sees the frame: how each menu stands in it, and what the mouse
+// finds where its picture buttons are drawn.
+class FireAlarmFrameLook : public FireAlarmGui
+{
+protected:
+    MDIForm1 *frame = nullptr;
+
+    void openFrame()
+    {
+        frame = qobject_cast<MDIForm1 *>(openWindow(QStringLiteral("MDIForm1")));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    }
+    // Closed windows and their sub-windows gone, as after a turn of the event loop.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A menu's sub-window state (which of them is active aside) and geometry, and
+    // where its board lies in the frame's area (which the frame's menu bar moves by
+    // a pixel as it takes the maximized menu's title-bar buttons or gives them back).
+    std::string look(const char *menu) const
+    {
+        Window *w = loaded(menu);
+        auto *sub = w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+        if (!sub)
+            return "not in the frame";
+        const auto rect = [](const QRect &r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); };
+        return QStringLiteral("state %1, sub-window %2, board %3")
+            .arg(int(sub->windowState() & ~Qt::WindowActive))
+            .arg(rect(sub->geometry()), rect(QRect(w->mapTo(frame->area(), QPoint()), w->size())))
+            .toStdString();
+    }
+    // The picture buttons of a menu that the mouse does not find at their centres.
+    static std::string unreached(const char *menu)
+    {
+        if (!loaded(menu))
+            return "no window";
+        QStringList missed;
+        for (int n = 1; n <= 8; ++n) {
+            const QString name = QStringLiteral("Command%1").arg(n);
+            auto *button = child<QAbstractButton>(loaded(menu), name);
+            if (!button || QApplication::widgetAt(button->mapToGlobal(button->rect().center())) != button)
+                missed << name;
+        }
+        return missed.join(QLatin1Char(' ')).toStdString();
+    }
+    // A click of the mouse on what it finds at the centre of the widget.
+    static void mouseClick(QWidget *w, QPoint at = {})
+    {
+        const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
+        QWidget *hit = QApplication::widgetAt(global);
+        ASSERT_EQ(hit, w);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(global));
+    }
+    // A button of the maximized menu's title bar, which stands at the right end of the frame's menu bar.
+    void clickTitleBarButton(QStyle::SubControl button)
+    {
+        QWidget *controls = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+        ASSERT_NE(controls, nullptr);
+        QStyleOptionComplex option;
+        option.initFrom(controls);
+        option.subControls = QStyle::SC_MdiMinButton | QStyle::SC_MdiNormalButton | QStyle::SC_MdiCloseButton;
+        mouseClick(controls, controls->style()->subControlRect(QStyle::CC_MdiControls, &option, button, controls).center());
+    }
+    // The windows whose menus the frame's menu bar shows.
+    std::string frameMenus() const
+    {
+        QStringList names;
+        for (QAction *a : frame->menuBar()->actions())
+            if (a->menu())
+                names << a->menu()->parent()->parent()->objectName();
+        return names.join(QLatin1Char(' ')).toStdString();
+    }
+};
+
+TEST_F(FireAlarmFrameLook, FireAlarmMenuStandsAsBeforeWhenTheDetectorMenuCloses)
+{
+    const std::vector<std::pair<const char *, std::function<void()>>> closings = {
+        {"its 終了", [] { trigger(loaded("FrmMENUC"), "IDM_END"); }},
+        {"its title bar's close button", [this] { clickTitleBarButton(QStyle::SC_MdiCloseButton); }},
+        {"its 終了 after a detector window",
+         [] {
+             QTimer::singleShot(0, [] { trigger(loaded("Frm1"), "IDM_END"); });
+             mouseClick(child<QAbstractButton>(loaded("FrmMENUC"), QStringLiteral("Command1")));
+             ASSERT_EQ(loaded("Frm1"), nullptr);
+             trigger(loaded("FrmMENUC"), "IDM_END");
+         }},
+    };
+    openFrame();
+    const QSize board = twipsRect(0, 0, 8370, 4830).size();
+    // As the frame opens the menu, then restored by the user to its normal size.
+    for (const bool restored : {false, true}) {
+        if (restored) {
+            clickTitleBarButton(QStyle::SC_MdiNormalButton);
+            settle();
+            EXPECT_EQ(loaded("FrmMENUA")->size(), board); // its whole board, not a title bar
+        }
+        const std::string before = look("FrmMENUA");
+        EXPECT_EQ(unreached("FrmMENUA"), "");
+        for (const auto &[way, close] : closings) {
+            SCOPED_TRACE(std::string(restored ? "restored, " : "maximized, ") + way);
+            mouseClick(child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command3")));
+            settle();
+            ASSERT_NE(loaded("FrmMENUC"), nullptr);
+            EXPECT_EQ(look("FrmMENUA"), before); // waiting behind the detector menu as it stood
+            EXPECT_EQ(unreached("FrmMENUC"), "");
+            EXPECT_EQ(frameMenus(), "FrmMENUC");
+            close();
+            settle();
+            EXPECT_EQ(loaded("FrmMENUC"), nullptr);
+            EXPECT_EQ(frame->area()->subWindowList().size(), 1);
+            EXPECT_EQ(look("FrmMENUA"), before);
+            EXPECT_EQ(unreached("FrmMENUA"), "");
+            EXPECT_EQ(frameMenus(), "FrmMENUA");
+        }
+    }
+}
+
+// The frame's other ways in and out leave each menu standing as it stood.
+TEST_F(FireAlarmFrameLook, FrameReopenedOrAMenuClosedLeavesTheOtherStanding)
+{
+    openFrame();
+    const std::string menuA = look("FrmMENUA");
+    click(loaded("FrmMENUA"), "Command3");
+    settle();
+    const std::string menuC = look("FrmMENUC");
+    EXPECT_EQ(menuC, menuA); // both fill the frame
+
+    openWindow(QStringLiteral("MDIForm1")); // the main menu's button again: nothing moves
+    click(loaded("FrmMENUA"), "Command3"); // pressed behind the detector menu, as a screen reader can: its caption only
+    settle();
+    EXPECT_EQ(look("FrmMENUA"), menuA);
+    EXPECT_EQ(look("FrmMENUC"), menuC);
+    EXPECT_EQ(unreached("FrmMENUC"), "");
+
+    trigger(loaded("FrmMENUA"), "IDM_END"); // the menu behind goes; the one in front stays as it is
+    settle();
+    EXPECT_EQ(look("FrmMENUA"), "not in the frame");
+    EXPECT_EQ(look("FrmMENUC"), menuC);
+    EXPECT_EQ(unreached("FrmMENUC"), "");
+    EXPECT_EQ(frameMenus(), "FrmMENUC");
+
+    frame->close();
+    settle();
+    openFrame();
+    EXPECT_EQ(look("FrmMENUA"), menuA);
+    EXPECT_EQ(unreached("FrmMENUA"), "");
+    click(loaded("FrmMENUA"), "Command3");
+    trigger(loaded("FrmMENUC"), "IDM_END");
+    settle();
+    EXPECT_EQ(look("FrmMENUA"), menuA);
+    EXPECT_EQ(unreached("FrmMENUA"), "");
 }
 
 TEST_F(FireAlarmGui, CalculatorLooksUpCalculatesAndKeepsItsRows)

@@ -43,6 +43,10 @@ MDIForm1::MDIForm1() : Window(QStringLiteral("MDIForm1")), m_area(new QMdiArea(t
     setCentralWidget(m_area);
     menuBar()->hide();
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::showChildMenus);
+    // A menu opened over another leaves the one under it as it stands: a maximized
+    // menu waits behind the new one, not shrunk to a title bar, and stands again,
+    // board and all, when the one over it closes.
+    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     const QRect client = twipsRect(0, 0, 8460, 5310);
     // The designed client area below the menu bar that the children's menus fill.
     resize(client.width(), client.height() + menuBar()->fontMetrics().height() + 10);
@@ -82,8 +86,14 @@ void MDIForm1::showChild(const QString &formName)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(child, &Window::destroying, sub, &QObject::deleteLater);
     connect(child, &Window::closed, this, &MDIForm1::showChildMenus);
+    // A menu closed by its 終了 (or by the frame) takes its sub-window with it at
+    // once, as the close button of its title bar does: no empty sub-window stays
+    // over the menu under it until the deletion comes round.
+    connect(child, &Window::closed, sub, &QWidget::close);
     // The menus fill the frame: placed by the screen's free space, as a plain
     // child would be, they would lie outside a frame of the designed size.
+    // Restored, a menu shows its whole board from the frame's top left corner.
+    sub->setGeometry(QRect(QPoint(0, 0), child->size().grownBy(sub->contentsMargins())));
     sub->showMaximized();
 }
 
