@@ -152,7 +152,8 @@ void pullBoxWindowOptionClicks(benchmark::State &state)
 }
 
 // The fire-alarm menu's 感知器台数 and the detector menu's 終了: the menu loaded,
-// shown in the frame over the fire-alarm menu, closed, and gone with its sub-window.
+// shown maximized in the frame over the fire-alarm menu, which stands restored
+// behind it, closed, and gone with its sub-window, the fire-alarm menu maximized again.
 void detectorMenuOpenedAndClosed(benchmark::State &state)
 {
     timeWindowPress(state, "MDIForm1", 0, [](kb::Window *) {}, [](kb::Window *) {

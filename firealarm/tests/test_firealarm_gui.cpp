@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComplex>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
@@ -228,6 +229,7 @@ protected:
         frame = qobject_cast<MDIForm1 *>(openWindow(QStringLiteral("MDIForm1")));
         ASSERT_NE(frame, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame)); // where the mouse and the keys go
     }
     // Closed windows and their sub-windows gone, as after a turn of the event loop.
     static void settle()
@@ -270,6 +272,11 @@ protected:
         const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
         QWidget *hit = QApplication::widgetAt(global);
         ASSERT_EQ(hit, w);
+        // The mouse comes to the place first: a title bar knows the button under it by
+        // the move, which a real display reports a moment after the pointer got there.
+        QTest::mouseMove(hit, hit->mapFromGlobal(global));
+        if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
+            QTest::qWait(100);
         QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(global));
     }
     // A button of the maximized menu's title bar, which stands at the right end of the frame's menu bar.
@@ -291,29 +298,194 @@ protected:
                 names << a->menu()->parent()->parent()->objectName();
         return names.join(QLatin1Char(' ')).toStdString();
     }
+    static QMdiSubWindow *subWindow(const char *menu)
+    {
+        Window *w = loaded(menu);
+        return w ? qobject_cast<QMdiSubWindow *>(w->parentWidget()) : nullptr;
+    }
+    // The designed board of a menu: what a menu standing restored shows whole.
+    static QSize board(const QString &menu)
+    {
+        return menu == QStringLiteral("FrmMENUA") ? twipsRect(0, 0, 8370, 4830).size() : twipsRect(0, 0, 8355, 4725).size();
+    }
+    static QString menuName(const QMdiSubWindow *sub) { return sub && sub->widget() ? sub->widget()->objectName() : QString(); }
+    // How the menus stand in the frame: the menu in front (the active one) first,
+    // then the others from the top down.
+    std::string stand() const
+    {
+        const auto entry = [](const QMdiSubWindow *sub) {
+            return menuName(sub) + (sub->isMaximized() ? " maximized" : sub->isMinimized() ? " minimized" : " restored");
+        };
+        QMdiSubWindow *front = frame->area()->currentSubWindow();
+        QStringList menus;
+        if (front)
+            menus << entry(front);
+        const QList<QMdiSubWindow *> stacked = frame->area()->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stacked.crbegin(); it != stacked.crend(); ++it)
+            if (*it != front)
+                menus << entry(*it);
+        return menus.join(QStringLiteral(", ")).toStdString();
+    }
+    // The menu that a click on the close button in the frame's menu bar closes. The
+    // close is caught on its way to the sub-window, so that nothing closes.
+    QString menuBarCloseTarget()
+    {
+        struct Probe : QObject
+        {
+            QMdiSubWindow *target = nullptr;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() != QEvent::Close)
+                    return false;
+                target = qobject_cast<QMdiSubWindow *>(watched);
+                event->ignore();
+                return true;
+            }
+        } probe;
+        const QList<QMdiSubWindow *> subs = frame->area()->subWindowList();
+        for (QMdiSubWindow *sub : subs)
+            sub->installEventFilter(&probe);
+        clickTitleBarButton(QStyle::SC_MdiCloseButton);
+        for (QMdiSubWindow *sub : subs)
+            sub->removeEventFilter(&probe);
+        return probe.target ? menuName(probe.target) : QStringLiteral("nothing");
+    }
+    // What a person sees of the frame that breaks its rules: the window buttons in
+    // the menu bar and the "[title]" in the caption belong to the menu in front, and
+    // only while it is maximized; the other menus stand restored behind it, each
+    // whole; the topmost menu on show is the one in front and shows its whole
+    // board, with each picture button where the mouse finds it.
+    std::string brokenRules()
+    {
+        QStringList broken;
+        QMdiSubWindow *front = frame->area()->currentSubWindow();
+        const bool maximized = front && front->isMaximized();
+        QWidget *controls = frame->menuBar()->cornerWidget(Qt::TopRightCorner);
+        const bool buttons = controls && controls->isVisible();
+        if (buttons != maximized)
+            broken << (maximized ? QStringLiteral("no window buttons in the menu bar") : QStringLiteral("window buttons in the menu bar"));
+        const QString caption = QStringLiteral("火災報知設備計算")
+                                + (maximized ? QStringLiteral(" - [%1]").arg(front->widget()->windowTitle()) : QString());
+        if (frame->windowTitle() != caption)
+            broken << QStringLiteral("caption \"%1\"").arg(frame->windowTitle());
+        if (buttons && menuBarCloseTarget() != menuName(front))
+            broken << QStringLiteral("the menu bar's close closes ") + menuBarCloseTarget();
+        if (frameMenus() != menuName(front).toStdString())
+            broken << QStringLiteral("the menu bar holds the menus of ") + QString::fromStdString(frameMenus());
+        QMdiSubWindow *topmost = nullptr;
+        for (QMdiSubWindow *sub : frame->area()->subWindowList(QMdiArea::StackingOrder)) {
+            if (sub != front && sub->isMaximized())
+                broken << menuName(sub) + QStringLiteral(" maximized behind");
+            if (!sub->isMinimized()) {
+                topmost = sub;
+                QWidget *area = frame->area()->viewport();
+                const QRect shown(sub->widget()->mapTo(area, QPoint()), sub->widget()->size());
+                if (!sub->isMaximized() && (shown.size() != board(menuName(sub)) || !area->rect().contains(shown)))
+                    broken << menuName(sub) + QStringLiteral(" not whole");
+            }
+        }
+        if (topmost && front && !front->isMinimized() && topmost != front)
+            broken << menuName(topmost) + QStringLiteral(" on show over the menu in front");
+        for (const char *menu : {"FrmMENUA", "FrmMENUC"})
+            if (loaded(menu) && !subWindow(menu))
+                broken << QString::fromLatin1(menu) + QStringLiteral(" open outside the frame");
+        if (topmost) {
+            const std::string missed = unreached(menuName(topmost).toLatin1().constData());
+            if (!missed.empty())
+                broken << menuName(topmost) + QStringLiteral(" buttons the mouse misses: ") + QString::fromStdString(missed);
+        }
+        return broken.join(QStringLiteral("; ")).toStdString();
+    }
+    // A button of the title bar of the menu in front, standing restored.
+    void clickOwnTitleBarButton(QStyle::SubControl button)
+    {
+        QMdiSubWindow *sub = frame->area()->currentSubWindow();
+        ASSERT_NE(sub, nullptr);
+        QStyleOptionTitleBar option;
+        option.initFrom(sub);
+        option.subControls = QStyle::SC_All;
+        option.titleBarFlags = sub->windowFlags();
+        option.titleBarState = sub->windowState();
+        const int border = 4; // as the sub-window draws its title bar inside its frame
+        option.rect = QRect(border, border, sub->width() - 2 * border,
+                            sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, sub) - border);
+        mouseClick(sub, sub->style()->subControlRect(QStyle::CC_TitleBar, &option, button, sub).center());
+    }
+    // A click of the mouse where a menu's board shows between the menus over it.
+    static void clickWhereBoardShows(const char *menu)
+    {
+        Window *w = loaded(menu);
+        ASSERT_NE(w, nullptr);
+        for (int y = w->height() - 1; y >= 0; --y) {
+            const QPoint global = w->mapToGlobal(QPoint(w->width() / 2, y));
+            QWidget *hit = QApplication::widgetAt(global);
+            if (hit && (hit == w || w->isAncestorOf(hit))) {
+                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(global));
+                return;
+            }
+        }
+        FAIL() << menu << " shows nowhere";
+    }
+    // Ctrl+Tab, the frame's key to the next menu.
+    void ctrlTab()
+    {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame->area();
+        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyRelease(focus, Qt::Key_Control);
+    }
+    // ファイル > 終了 in the frame's menu bar.
+    void fileEnd()
+    {
+        for (QAction *a : frame->menuBar()->actions())
+            if (a->menu())
+                if (auto *end = a->menu()->findChild<QAction *>(QStringLiteral("IDM_END"))) {
+                    end->trigger();
+                    return;
+                }
+        FAIL() << "no 終了 in the frame's menu bar";
+    }
+    // A detector window opened from the detector menu by the mouse, and closed.
+    void openAndCloseDetectorWindow()
+    {
+        QTimer closer; // closes the window once it has opened
+        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+            if (Window *detectors = loaded("Frm1")) {
+                closer.stop();
+                trigger(detectors, "IDM_END");
+            }
+        });
+        closer.start(0);
+        mouseClick(child<QAbstractButton>(loaded("FrmMENUC"), QStringLiteral("Command1")));
+        ASSERT_EQ(loaded("Frm1"), nullptr);
+        ASSERT_FALSE(closer.isActive());
+        // The window manager gives the frame back its focus (the offscreen platform has none to do it).
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
 };
 
 TEST_F(FireAlarmFrameLook, FireAlarmMenuStandsAsBeforeWhenTheDetectorMenuCloses)
 {
     const std::vector<std::pair<const char *, std::function<void()>>> closings = {
         {"its 終了", [] { trigger(loaded("FrmMENUC"), "IDM_END"); }},
-        {"its title bar's close button", [this] { clickTitleBarButton(QStyle::SC_MdiCloseButton); }},
-        {"its 終了 after a detector window",
-         [] {
-             QTimer::singleShot(0, [] { trigger(loaded("Frm1"), "IDM_END"); });
-             mouseClick(child<QAbstractButton>(loaded("FrmMENUC"), QStringLiteral("Command1")));
-             ASSERT_EQ(loaded("Frm1"), nullptr);
+        {"its close button", [this] {
+             if (subWindow("FrmMENUC")->isMaximized())
+                 clickTitleBarButton(QStyle::SC_MdiCloseButton);
+             else
+                 clickOwnTitleBarButton(QStyle::SC_TitleBarCloseButton);
+         }},
+        {"its 終了 after a detector window", [this] {
+             openAndCloseDetectorWindow();
              trigger(loaded("FrmMENUC"), "IDM_END");
          }},
     };
     openFrame();
-    const QSize board = twipsRect(0, 0, 8370, 4830).size();
     // As the frame opens the menu, then restored by the user to its normal size.
     for (const bool restored : {false, true}) {
         if (restored) {
             clickTitleBarButton(QStyle::SC_MdiNormalButton);
             settle();
-            EXPECT_EQ(loaded("FrmMENUA")->size(), board); // its whole board, not a title bar
+            EXPECT_EQ(loaded("FrmMENUA")->size(), board("FrmMENUA")); // its whole board, not a title bar
         }
         const std::string before = look("FrmMENUA");
         EXPECT_EQ(unreached("FrmMENUA"), "");
@@ -322,7 +494,11 @@ TEST_F(FireAlarmFrameLook, FireAlarmMenuStandsAsBeforeWhenTheDetectorMenuCloses)
             mouseClick(child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command3")));
             settle();
             ASSERT_NE(loaded("FrmMENUC"), nullptr);
-            EXPECT_EQ(look("FrmMENUA"), before); // waiting behind the detector menu as it stood
+            // Behind the detector menu, which opens in the frame's mode, it stands
+            // restored with its whole board at the frame's top left.
+            EXPECT_EQ(stand(), restored ? "FrmMENUC restored, FrmMENUA restored" : "FrmMENUC maximized, FrmMENUA restored");
+            EXPECT_EQ(subWindow("FrmMENUA")->pos(), QPoint(0, 0));
+            EXPECT_EQ(loaded("FrmMENUA")->size(), board("FrmMENUA"));
             EXPECT_EQ(unreached("FrmMENUC"), "");
             EXPECT_EQ(frameMenus(), "FrmMENUC");
             close();
@@ -344,12 +520,13 @@ TEST_F(FireAlarmFrameLook, FrameReopenedOrAMenuClosedLeavesTheOtherStanding)
     click(loaded("FrmMENUA"), "Command3");
     settle();
     const std::string menuC = look("FrmMENUC");
-    EXPECT_EQ(menuC, menuA); // both fill the frame
+    EXPECT_EQ(menuC, menuA); // each fills the frame in front
+    const std::string behind = look("FrmMENUA");
 
     openWindow(QStringLiteral("MDIForm1")); // the main menu's button again: nothing moves
     click(loaded("FrmMENUA"), "Command3"); // pressed behind the detector menu, as a screen reader can: its caption only
     settle();
-    EXPECT_EQ(look("FrmMENUA"), menuA);
+    EXPECT_EQ(look("FrmMENUA"), behind);
     EXPECT_EQ(look("FrmMENUC"), menuC);
     EXPECT_EQ(unreached("FrmMENUC"), "");
 
@@ -370,6 +547,114 @@ TEST_F(FireAlarmFrameLook, FrameReopenedOrAMenuClosedLeavesTheOtherStanding)
     settle();
     EXPECT_EQ(look("FrmMENUA"), menuA);
     EXPECT_EQ(unreached("FrmMENUA"), "");
+}
+
+// A person's ways with the menus of the frame, as sequences of steps: after each
+// step the menus stand as the row says, and the frame keeps its rules (brokenRules).
+TEST_F(FireAlarmFrameLook, WindowButtonsAndCaptionBelongToTheMenuInFront)
+{
+    enum Step {
+        DetectorCount, // 感知器台数, clicked by the mouse
+        MenuBarRestore,
+        MenuBarMinimize,
+        MenuBarClose,
+        TitleBarMaximize, // the buttons of the title bar of the menu in front
+        TitleBarMinimize,
+        TitleBarClose,
+        ClickFireAlarmMenu, // where its board shows behind the menu in front
+        CtrlTab,
+        FileEnd, // ファイル > 終了 in the frame's menu bar
+        DetectorWindow, // 一般居室 opened from the detector menu and closed
+        WindowMenuToggles, // each command of the window menu of the menu in front that toggles
+    };
+    const char *const stepNames[] = {"感知器台数", "menu bar restore", "menu bar minimize", "menu bar close",
+                                     "title bar maximize", "title bar minimize", "title bar close",
+                                     "click on the fire-alarm menu", "Ctrl+Tab", "ファイル > 終了", "a detector window",
+                                     "the window menu's toggles"};
+    const auto run = [this](Step step) {
+        switch (step) {
+        case DetectorCount: mouseClick(child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command3"))); break;
+        case MenuBarRestore: clickTitleBarButton(QStyle::SC_MdiNormalButton); break;
+        case MenuBarMinimize: clickTitleBarButton(QStyle::SC_MdiMinButton); break;
+        case MenuBarClose: clickTitleBarButton(QStyle::SC_MdiCloseButton); break;
+        case TitleBarMaximize: clickOwnTitleBarButton(QStyle::SC_TitleBarMaxButton); break;
+        case TitleBarMinimize: clickOwnTitleBarButton(QStyle::SC_TitleBarMinButton); break;
+        case TitleBarClose: clickOwnTitleBarButton(QStyle::SC_TitleBarCloseButton); break;
+        case ClickFireAlarmMenu: clickWhereBoardShows("FrmMENUA"); break;
+        case CtrlTab: ctrlTab(); break;
+        case FileEnd: fileEnd(); break;
+        case DetectorWindow: openAndCloseDetectorWindow(); break;
+        case WindowMenuToggles:
+            for (QAction *command : frame->area()->currentSubWindow()->systemMenu()->actions())
+                if (command->isCheckable())
+                    command->trigger();
+            break;
+        }
+        settle();
+    };
+    const char *const bothMaximized = "FrmMENUC maximized, FrmMENUA restored";
+    const char *const bothRestored = "FrmMENUC restored, FrmMENUA restored";
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<Step, const char *>> steps; // each with how the menus stand after it
+    } sequences[] = {
+        {"the detector menu restored over the maximized fire-alarm menu",
+         {{DetectorCount, bothMaximized},
+          {MenuBarRestore, bothRestored},
+          {TitleBarClose, "FrmMENUA restored"},
+          {DetectorCount, bothRestored},
+          {TitleBarMaximize, bothMaximized},
+          {FileEnd, "FrmMENUA maximized"}}},
+        {"Ctrl+Tab between the menus",
+         {{MenuBarRestore, "FrmMENUA restored"},
+          {DetectorCount, bothRestored},
+          {CtrlTab, "FrmMENUA restored, FrmMENUC restored"},
+          {TitleBarMaximize, "FrmMENUA maximized, FrmMENUC restored"},
+          {CtrlTab, bothMaximized},
+          {MenuBarClose, "FrmMENUA maximized"}}},
+        {"the menu in front minimized",
+         {{DetectorCount, bothMaximized},
+          {MenuBarMinimize, "FrmMENUA maximized, FrmMENUC minimized"},
+          {CtrlTab, bothMaximized},
+          {MenuBarRestore, bothRestored},
+          {TitleBarMinimize, "FrmMENUA restored, FrmMENUC minimized"},
+          {FileEnd, "FrmMENUC minimized"}}},
+        {"a click on the menu behind, and a detector window",
+         {{MenuBarRestore, "FrmMENUA restored"},
+          {DetectorCount, bothRestored},
+          {DetectorWindow, bothRestored},
+          {ClickFireAlarmMenu, "FrmMENUA restored, FrmMENUC restored"},
+          {CtrlTab, bothRestored},
+          {FileEnd, "FrmMENUA restored"}}},
+        {"the maximized menus closed one after the other",
+         {{DetectorCount, bothMaximized},
+          {DetectorWindow, bothMaximized},
+          {MenuBarMinimize, "FrmMENUA maximized, FrmMENUC minimized"},
+          {FileEnd, "FrmMENUC maximized"},
+          {MenuBarClose, ""}}},
+        {"the window menu's toggles, and the detector menu closed by the menu bar",
+         {{WindowMenuToggles, "FrmMENUA maximized"},
+          {DetectorCount, bothMaximized},
+          {MenuBarClose, "FrmMENUA maximized"},
+          {MenuBarClose, ""}}},
+    };
+    for (const auto &sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        openFrame();
+        EXPECT_EQ(brokenRules(), "");
+        for (const auto &[step, after] : sequence.steps) {
+            SCOPED_TRACE(stepNames[step]);
+            run(step);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(stand(), after);
+            EXPECT_EQ(brokenRules(), "");
+        }
+        frame->close();
+        settle();
+        ASSERT_EQ(loaded("MDIForm1"), nullptr);
+    }
 }
 
 TEST_F(FireAlarmGui, CalculatorLooksUpCalculatesAndKeepsItsRows)

@@ -42,11 +42,11 @@ MDIForm1::MDIForm1() : Window(QStringLiteral("MDIForm1")), m_area(new QMdiArea(t
     setWindowTitle(QStringLiteral("火災報知設備計算"));
     setCentralWidget(m_area);
     menuBar()->hide();
+    // As in every multiple-document frame, only the menu in front is ever maximized:
+    // the area maximizes a menu brought to front while the one before it was, and
+    // restores that one, so that the window buttons in the menu bar and the
+    // "[title]" in the caption always belong to the menu a person sees.
     connect(m_area, &QMdiArea::subWindowActivated, this, &MDIForm1::showChildMenus);
-    // A menu opened over another leaves the one under it as it stands: a maximized
-    // menu waits behind the new one, not shrunk to a title bar, and stands again,
-    // board and all, when the one over it closes.
-    m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     const QRect client = twipsRect(0, 0, 8460, 5310);
     // The designed client area below the menu bar that the children's menus fill.
     resize(client.width(), client.height() + menuBar()->fontMetrics().height() + 10);
@@ -54,9 +54,12 @@ MDIForm1::MDIForm1() : Window(QStringLiteral("MDIForm1")), m_area(new QMdiArea(t
 
 MDIForm1::~MDIForm1()
 {
-    // The area goes with the base classes, after the menu bar: it must not ask
-    // this frame to show menus any more.
+    // The area and its sub-windows go with the base classes, after the menu bar, and
+    // the sub-windows report their hiding on the way: none must call on this frame
+    // any more.
     disconnect(m_area, nullptr, this, nullptr);
+    for (QMdiSubWindow *sub : m_area->subWindowList())
+        disconnect(sub, nullptr, this, nullptr);
 }
 
 void MDIForm1::MDIForm_Load()
@@ -82,6 +85,10 @@ void MDIForm1::showChild(const QString &formName)
         if (sub->widget() == child)
             return; // already shown: only the caption is written again
     child->menuBar()->hide();
+    // A menu opens in the frame's mode: restored, in front, where the menu in front
+    // stands restored; else maximized.
+    const QMdiSubWindow *front = m_area->currentSubWindow();
+    const bool restored = front && !(front->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
     QMdiSubWindow *sub = m_area->addSubWindow(child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(child, &Window::destroying, sub, &QObject::deleteLater);
@@ -90,11 +97,39 @@ void MDIForm1::showChild(const QString &formName)
     // once, as the close button of its title bar does: no empty sub-window stays
     // over the menu under it until the deletion comes round.
     connect(child, &Window::closed, sub, &QWidget::close);
+    // The window menu keeps the commands of every multiple-document frame: Qt's
+    // "stay on top", its one command that toggles, would keep a menu over the menu in front.
+    for (QAction *command : sub->systemMenu()->actions())
+        if (command->isCheckable())
+            sub->systemMenu()->removeAction(command);
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this, sub](Qt::WindowStates before, Qt::WindowStates now) { subWindowStateChanged(sub, before, now); });
     // The menus fill the frame: placed by the screen's free space, as a plain
     // child would be, they would lie outside a frame of the designed size.
     // Restored, a menu shows its whole board from the frame's top left corner.
     sub->setGeometry(QRect(QPoint(0, 0), child->size().grownBy(sub->contentsMargins())));
-    sub->showMaximized();
+    if (restored)
+        sub->show();
+    else
+        sub->showMaximized();
+}
+
+void MDIForm1::subWindowStateChanged(QMdiSubWindow *sub, Qt::WindowStates before, Qt::WindowStates now)
+{
+    // The menu in front minimized: the topmost menu still on show comes to front, in
+    // the frame's mode, so that the menu bar's commands act on the board on show.
+    if (!(now & Qt::WindowMinimized) || (before & Qt::WindowMinimized) || sub != m_area->currentSubWindow())
+        return;
+    const QList<QMdiSubWindow *> stacked = m_area->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = stacked.crbegin(); it != stacked.crend(); ++it) {
+        QMdiSubWindow *next = *it;
+        if (next == sub || !next->isVisible() || next->isMinimized())
+            continue;
+        m_area->setActiveSubWindow(next);
+        if (before & Qt::WindowMaximized)
+            next->showMaximized();
+        return;
+    }
 }
 
 void MDIForm1::showChildMenus()

@@ -35,6 +35,8 @@ private:
     // The frame has no menu of its own: its menu bar shows the menus of the
     // active child, and the children's own menu bars stay hidden.
     void showChildMenus();
+    // A menu's sub-window minimized, maximized or restored, by its buttons or its window menu.
+    void subWindowStateChanged(QMdiSubWindow *sub, Qt::WindowStates before, Qt::WindowStates now);
 
     QMdiArea *m_area;
 };
