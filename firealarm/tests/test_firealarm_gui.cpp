@@ -368,8 +368,11 @@ protected:
                                 + (maximized ? QStringLiteral(" - [%1]").arg(front->widget()->windowTitle()) : QString());
         if (frame->windowTitle() != caption)
             broken << QStringLiteral("caption \"%1\"").arg(frame->windowTitle());
-        if (buttons && menuBarCloseTarget() != menuName(front))
-            broken << QStringLiteral("the menu bar's close closes ") + menuBarCloseTarget();
+        if (buttons) {
+            const QString closes = menuBarCloseTarget();
+            if (closes != menuName(front))
+                broken << QStringLiteral("the menu bar's close closes ") + closes;
+        }
         if (frameMenus() != menuName(front).toStdString())
             broken << QStringLiteral("the menu bar holds the menus of ") + QString::fromStdString(frameMenus());
         QMdiSubWindow *topmost = nullptr;
