@@ -12,10 +12,12 @@
 #include "testenv.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
-#include <QHeaderView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,9 +30,11 @@
 #include <QStyleOptionComplex>
 #include <QStyleOptionTitleBar>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace kb;
 
@@ -223,6 +227,7 @@ class FireAlarmFrameLook : public FireAlarmGui
 {
 protected:
     MDIForm1 *frame = nullptr;
+    std::unique_ptr<QLineEdit> elsewhere; // a window of another program
 
     void openFrame()
     {
@@ -447,23 +452,139 @@ protected:
                 }
         FAIL() << "no 終了 in the frame's menu bar";
     }
-    // A detector window opened from the detector menu by the mouse, and closed.
-    void openAndCloseDetectorWindow()
+    // A detector window opened from the detector menu, by the mouse on 一般居室 or
+    // by Return on the button with the focus, and closed.
+    void openAndCloseDetectorWindow(bool byReturn = false)
     {
+        static const char *const windows[] = {"Frm1", "Frm2", "Frm3", "Form4"};
         QTimer closer; // closes the window once it has opened
         QObject::connect(&closer, &QTimer::timeout, [&closer] {
-            if (Window *detectors = loaded("Frm1")) {
-                closer.stop();
-                trigger(detectors, "IDM_END");
-            }
+            for (const char *name : windows)
+                if (Window *detectors = loaded(name)) {
+                    closer.stop();
+                    trigger(detectors, "IDM_END");
+                }
         });
         closer.start(0);
-        mouseClick(child<QAbstractButton>(loaded("FrmMENUC"), QStringLiteral("Command1")));
-        ASSERT_EQ(loaded("Frm1"), nullptr);
-        ASSERT_FALSE(closer.isActive());
+        if (byReturn)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            mouseClick(child<QAbstractButton>(loaded("FrmMENUC"), QStringLiteral("Command1")));
+        for (const char *name : windows)
+            ASSERT_EQ(loaded(name), nullptr) << name;
+        ASSERT_FALSE(closer.isActive()) << "no detector window opened";
         // The window manager gives the frame back its focus (the offscreen platform has none to do it).
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    }
+    // Where the keyboard focus stands: the window and the caption of its picture button.
+    std::string focusName() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return "nowhere";
+        if (focus->window() != frame)
+            return "outside the frame";
+        QWidget *window = focus->parentWidget();
+        while (window && !qobject_cast<Window *>(window))
+            window = window->parentWidget();
+        auto *button = qobject_cast<QAbstractButton *>(focus);
+        return ((window ? window->objectName() : QStringLiteral("the frame")) + QLatin1Char(' ')
+                + (button ? button->text() : QString::fromLatin1(focus->metaObject()->className())))
+            .toStdString();
+    }
+
+    static constexpr const char *bothMaximized = "FrmMENUC maximized, FrmMENUA restored";
+    static constexpr const char *bothRestored = "FrmMENUC restored, FrmMENUA restored";
+
+    // A person's steps with the menus of the frame, each run as a person takes it.
+    enum Step {
+        DetectorCount, // 感知器台数, clicked by the mouse
+        MenuBarRestore,
+        MenuBarMinimize,
+        MenuBarClose,
+        TitleBarMaximize, // the buttons of the title bar of the menu in front
+        TitleBarRestore,
+        TitleBarMinimize,
+        TitleBarClose,
+        ClickFireAlarmMenu, // where its board shows behind the menu in front
+        CtrlTab,
+        FileEnd, // ファイル > 終了 in the frame's menu bar
+        KeysFileEnd, // the same by the keys: Alt, ↓ to open ファイル, ↓ to 終了, Return
+        DetectorWindow, // 一般居室 opened from the detector menu and closed
+        WindowMenuToggles, // each command of the window menu of the menu in front that toggles
+        Tab, // the key, where the focus stands
+        Return,
+        ReturnOpensDetectorWindow, // Return, and the detector window it opens closed
+        ScreenReaderFocus, // a screen reader's focus on the fire-alarm menu's 中継器
+        ElsewhereActive, // another program's window comes to front, with the focus
+    };
+    static const char *stepName(Step step)
+    {
+        static const char *const names[] = {"感知器台数", "menu bar restore", "menu bar minimize", "menu bar close",
+                                            "title bar maximize", "title bar restore", "title bar minimize",
+                                            "title bar close", "click on the fire-alarm menu", "Ctrl+Tab",
+                                            "ファイル > 終了", "ファイル > 終了 by the keys", "a detector window", "the window menu's toggles", "Tab",
+                                            "Return", "Return on a detector window", "a screen reader's focus",
+                                            "another program in front"};
+        static_assert(std::size(names) == ElsewhereActive + 1);
+        return names[step];
+    }
+    void run(Step step)
+    {
+        switch (step) {
+        case DetectorCount: mouseClick(child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command3"))); break;
+        case MenuBarRestore: clickTitleBarButton(QStyle::SC_MdiNormalButton); break;
+        case MenuBarMinimize: clickTitleBarButton(QStyle::SC_MdiMinButton); break;
+        case MenuBarClose: clickTitleBarButton(QStyle::SC_MdiCloseButton); break;
+        case TitleBarMaximize: clickOwnTitleBarButton(QStyle::SC_TitleBarMaxButton); break;
+        case TitleBarRestore: clickOwnTitleBarButton(QStyle::SC_TitleBarNormalButton); break;
+        case TitleBarMinimize: clickOwnTitleBarButton(QStyle::SC_TitleBarMinButton); break;
+        case TitleBarClose: clickOwnTitleBarButton(QStyle::SC_TitleBarCloseButton); break;
+        case ClickFireAlarmMenu: clickWhereBoardShows("FrmMENUA"); break;
+        case CtrlTab: ctrlTab(); break;
+        case FileEnd: fileEnd(); break;
+        case KeysFileEnd: {
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt);
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            auto *file = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            ASSERT_NE(file, nullptr);
+            QTest::keyClick(file, Qt::Key_Down);
+            ASSERT_NE(file->activeAction(), nullptr);
+            ASSERT_EQ(file->activeAction()->objectName(), "IDM_END");
+            QTest::keyClick(file, Qt::Key_Return);
+            break;
+        }
+        case DetectorWindow: openAndCloseDetectorWindow(); break;
+        case WindowMenuToggles:
+            for (QAction *command : frame->area()->currentSubWindow()->systemMenu()->actions())
+                if (command->isCheckable())
+                    command->trigger();
+            break;
+        case Tab:
+        case Return:
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), step == Tab ? Qt::Key_Tab : Qt::Key_Return);
+            break;
+        case ReturnOpensDetectorWindow: openAndCloseDetectorWindow(true); break;
+        case ElsewhereActive:
+            elsewhere = std::make_unique<QLineEdit>();
+            elsewhere->show();
+            elsewhere->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere.get()));
+            elsewhere->setFocus();
+            break;
+        case ScreenReaderFocus: {
+            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
+                child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command6")));
+            ASSERT_TRUE(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+            break;
+        }
+        }
+        settle();
     }
 };
 
@@ -556,47 +677,6 @@ TEST_F(FireAlarmFrameLook, FrameReopenedOrAMenuClosedLeavesTheOtherStanding)
 // step the menus stand as the row says, and the frame keeps its rules (brokenRules).
 TEST_F(FireAlarmFrameLook, WindowButtonsAndCaptionBelongToTheMenuInFront)
 {
-    enum Step {
-        DetectorCount, // 感知器台数, clicked by the mouse
-        MenuBarRestore,
-        MenuBarMinimize,
-        MenuBarClose,
-        TitleBarMaximize, // the buttons of the title bar of the menu in front
-        TitleBarMinimize,
-        TitleBarClose,
-        ClickFireAlarmMenu, // where its board shows behind the menu in front
-        CtrlTab,
-        FileEnd, // ファイル > 終了 in the frame's menu bar
-        DetectorWindow, // 一般居室 opened from the detector menu and closed
-        WindowMenuToggles, // each command of the window menu of the menu in front that toggles
-    };
-    const char *const stepNames[] = {"感知器台数", "menu bar restore", "menu bar minimize", "menu bar close",
-                                     "title bar maximize", "title bar minimize", "title bar close",
-                                     "click on the fire-alarm menu", "Ctrl+Tab", "ファイル > 終了", "a detector window",
-                                     "the window menu's toggles"};
-    const auto run = [this](Step step) {
-        switch (step) {
-        case DetectorCount: mouseClick(child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command3"))); break;
-        case MenuBarRestore: clickTitleBarButton(QStyle::SC_MdiNormalButton); break;
-        case MenuBarMinimize: clickTitleBarButton(QStyle::SC_MdiMinButton); break;
-        case MenuBarClose: clickTitleBarButton(QStyle::SC_MdiCloseButton); break;
-        case TitleBarMaximize: clickOwnTitleBarButton(QStyle::SC_TitleBarMaxButton); break;
-        case TitleBarMinimize: clickOwnTitleBarButton(QStyle::SC_TitleBarMinButton); break;
-        case TitleBarClose: clickOwnTitleBarButton(QStyle::SC_TitleBarCloseButton); break;
-        case ClickFireAlarmMenu: clickWhereBoardShows("FrmMENUA"); break;
-        case CtrlTab: ctrlTab(); break;
-        case FileEnd: fileEnd(); break;
-        case DetectorWindow: openAndCloseDetectorWindow(); break;
-        case WindowMenuToggles:
-            for (QAction *command : frame->area()->currentSubWindow()->systemMenu()->actions())
-                if (command->isCheckable())
-                    command->trigger();
-            break;
-        }
-        settle();
-    };
-    const char *const bothMaximized = "FrmMENUC maximized, FrmMENUA restored";
-    const char *const bothRestored = "FrmMENUC restored, FrmMENUA restored";
     const struct
     {
         const char *name;
@@ -647,13 +727,107 @@ TEST_F(FireAlarmFrameLook, WindowButtonsAndCaptionBelongToTheMenuInFront)
         openFrame();
         EXPECT_EQ(brokenRules(), "");
         for (const auto &[step, after] : sequence.steps) {
-            SCOPED_TRACE(stepNames[step]);
+            SCOPED_TRACE(stepName(step));
             run(step);
             if (HasFatalFailure())
                 return;
             EXPECT_EQ(stand(), after);
             EXPECT_EQ(brokenRules(), "");
         }
+        frame->close();
+        settle();
+        ASSERT_EQ(loaded("MDIForm1"), nullptr);
+    }
+}
+
+// The keyboard's ways with the menus: each menu keeps the picture button the user
+// left the focus on through every change of its window state, and Return presses it.
+TEST_F(FireAlarmFrameLook, EachMenuKeepsItsFocusThroughItsWindowStates)
+{
+    const char *const alarmFront = "FrmMENUA maximized";
+    const char *const receiver = "FrmMENUA 受信機";
+    const char *const detectorCount = "FrmMENUA 感知器台数";
+    const char *const callPoint = "FrmMENUA 発信機";
+    const char *const generalRoom = "FrmMENUC 一般居室";
+    const char *const narrowRoom = "FrmMENUC 細長い居室等";
+    struct Row
+    {
+        Step step;
+        const char *stand, *focus; // how the menus stand after the step, and where the focus is
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<Row> steps;
+    } sequences[] = {
+        {"to the detector menu and back, by 終了, the close button and after a detector window",
+         {{Tab, alarmFront, "FrmMENUA 無窓階ﾁｪｯｸ"},
+          {Tab, alarmFront, detectorCount},
+          {Return, bothMaximized, generalRoom},
+          {FileEnd, alarmFront, detectorCount},
+          {Return, bothMaximized, generalRoom},
+          {MenuBarClose, alarmFront, detectorCount},
+          {Return, bothMaximized, generalRoom},
+          {ReturnOpensDetectorWindow, bothMaximized, generalRoom},
+          {KeysFileEnd, alarmFront, detectorCount},
+          {Return, bothMaximized, generalRoom}}},
+        {"in the frame's restored mode, Ctrl+Tab each way and maximized",
+         {{MenuBarRestore, "FrmMENUA restored", receiver},
+          {Tab, "FrmMENUA restored", "FrmMENUA 無窓階ﾁｪｯｸ"},
+          {Tab, "FrmMENUA restored", detectorCount},
+          {Return, bothRestored, generalRoom},
+          {Tab, bothRestored, narrowRoom},
+          {CtrlTab, "FrmMENUA restored, FrmMENUC restored", detectorCount},
+          {CtrlTab, bothRestored, narrowRoom},
+          {TitleBarMaximize, bothMaximized, narrowRoom},
+          {CtrlTab, "FrmMENUA maximized, FrmMENUC restored", detectorCount},
+          {CtrlTab, bothMaximized, narrowRoom},
+          {MenuBarRestore, bothRestored, narrowRoom},
+          {TitleBarClose, "FrmMENUA restored", detectorCount}}},
+        {"a menu back in front from minimized",
+         {{Tab, alarmFront, "FrmMENUA 無窓階ﾁｪｯｸ"},
+          {Tab, alarmFront, detectorCount},
+          {Return, bothMaximized, generalRoom},
+          {Tab, bothMaximized, narrowRoom},
+          {MenuBarMinimize, "FrmMENUA maximized, FrmMENUC minimized", detectorCount},
+          {KeysFileEnd, "FrmMENUC maximized", narrowRoom},
+          {ReturnOpensDetectorWindow, "FrmMENUC maximized", narrowRoom},
+          {MenuBarRestore, "FrmMENUC restored", narrowRoom}}},
+        {"the mouse on 感知器台数, then the keyboard",
+         {{DetectorCount, bothMaximized, generalRoom},
+          {FileEnd, alarmFront, receiver},
+          {Return, alarmFront, receiver}}},
+        {"the menu alone restored, minimized and maximized; a screen reader's focus on the menu behind",
+         {{Tab, alarmFront, "FrmMENUA 無窓階ﾁｪｯｸ"},
+          {Tab, alarmFront, detectorCount},
+          {Tab, alarmFront, callPoint},
+          {MenuBarRestore, "FrmMENUA restored", callPoint},
+          {TitleBarMinimize, "FrmMENUA minimized", "MDIForm1 QMdiSubWindow"},
+          {TitleBarRestore, "FrmMENUA restored", callPoint},
+          {TitleBarMaximize, alarmFront, callPoint},
+          {ElsewhereActive, alarmFront, "outside the frame"},
+          {MenuBarRestore, "FrmMENUA restored", callPoint}, // the click brings the frame to front
+          {TitleBarMaximize, alarmFront, callPoint},
+          {DetectorCount, bothMaximized, generalRoom},
+          {ScreenReaderFocus, "FrmMENUA maximized, FrmMENUC restored", "FrmMENUA 中継器"},
+          {CtrlTab, bothMaximized, generalRoom},
+          {CtrlTab, "FrmMENUA maximized, FrmMENUC restored", "FrmMENUA 中継器"}}},
+    };
+    for (const auto &sequence : sequences) {
+        SCOPED_TRACE(sequence.name);
+        openFrame();
+        ASSERT_EQ(focusName(), receiver);
+        for (const auto &[step, stand, focus] : sequence.steps) {
+            SCOPED_TRACE(stepName(step));
+            run(step);
+            if (HasFatalFailure())
+                return;
+            EXPECT_EQ(this->stand(), stand);
+            EXPECT_EQ(focusName(), focus);
+        }
+        // Return pressed no button but the ones the rows open.
+        EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("Form10")));
+        EXPECT_EQ(appTitle(), QStringLiteral("感知器計算"));
         frame->close();
         settle();
         ASSERT_EQ(loaded("MDIForm1"), nullptr);

@@ -5,6 +5,7 @@
 #include "registry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace kb {
 
@@ -34,6 +37,73 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
     a->setObjectName(QString::fromLatin1(name));
     return a;
 }
+
+// A menu's sub-window, which keeps the picture button the user left the focus on.
+// Qt moves the focus as it changes a sub-window's state: restoring or maximizing
+// hides the sub-window for the resize, which passes the focus on to the next
+// button, and minimizing leaves it on the sub-window itself. A menu that comes
+// back to front gets from Qt the focus it had as it went behind: kept right
+// through every change, that is the button the user left it on.
+class MenuWindow : public QMdiSubWindow
+{
+public:
+    // Added to the area before it takes the menu: the menu then finds its
+    // place, font and palette once, as in a sub-window the area makes itself.
+    MenuWindow(QMdiArea *area, Window *menu) : QMdiSubWindow(area->viewport())
+    {
+        area->addSubWindow(this);
+        setWidget(menu);
+        // Seen as the focus arrives, before the sub-window activates a menu the
+        // focus enters (a screen reader's focus on a button of a menu behind).
+        for (QAbstractButton *button : menu->centralWidget()->findChildren<QAbstractButton *>())
+            button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Qt's sub-window filters the events of its menu and of the frame too.
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && event->type() == QEvent::FocusIn && !m_changingState && button->isVisible())
+            m_kept = button;
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
+
+    void changeEvent(QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowStateChange) {
+            QMdiSubWindow::changeEvent(event);
+            return;
+        }
+        {
+            // Where the focus goes meanwhile is Qt's doing, not the user's.
+            const QScopedValueRollback<bool> changing(m_changingState, true);
+            QMdiSubWindow::changeEvent(event);
+        }
+        focusKeptButton();
+    }
+
+private:
+    // The focus back on the kept button (the first one of a menu that never had
+    // the focus) while the menu stands active and on show, unless the focus is
+    // elsewhere in the frame: in its menu bar. With the frame behind another
+    // window, the button takes the focus when the frame comes to front.
+    void focusKeptButton()
+    {
+        auto *menu = qobject_cast<Window *>(widget());
+        const QWidget *focus = QApplication::focusWidget();
+        if (!menu || !(windowState() & Qt::WindowActive) || isMinimized()
+            || (focus && focus->window() == window() && !isAncestorOf(focus)))
+            return;
+        if (m_kept)
+            m_kept->setFocus();
+        else
+            menu->focusFirstInput();
+    }
+
+    QPointer<QAbstractButton> m_kept;
+    bool m_changingState = false;
+};
 
 } // namespace
 
@@ -89,7 +159,7 @@ void MDIForm1::showChild(const QString &formName)
     // stands restored; else maximized.
     const QMdiSubWindow *front = m_area->currentSubWindow();
     const bool restored = front && !(front->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
-    QMdiSubWindow *sub = m_area->addSubWindow(child);
+    QMdiSubWindow *sub = new MenuWindow(m_area, child);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     connect(child, &Window::destroying, sub, &QObject::deleteLater);
     connect(child, &Window::closed, this, &MDIForm1::showChildMenus);
