@@ -34,7 +34,10 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <numeric>
+#include <random>
 
 using namespace kb;
 
@@ -271,14 +274,29 @@ protected:
         }
         return missed.join(QLatin1Char(' ')).toStdString();
     }
+    // A real display maps a window that got back its place (after a detector
+    // window, or another program's) a moment later: true while a second has not
+    // passed in steps of 20 ms. The offscreen platform has nothing to wait for.
+    static bool waitForDisplay(int &waited)
+    {
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen") || waited >= 1000)
+            return false;
+        QTest::qWait(20);
+        waited += 20;
+        return true;
+    }
     // A click of the mouse on what it finds at the centre of the widget.
     static void mouseClick(QWidget *w, QPoint at = {})
     {
         const QPoint global = w->mapToGlobal(at.isNull() ? w->rect().center() : at);
         QWidget *hit = QApplication::widgetAt(global);
+        for (int waited = 0; hit != w && waitForDisplay(waited);)
+            hit = QApplication::widgetAt(global);
         ASSERT_EQ(hit, w);
         // The mouse comes to the place first: a title bar knows the button under it by
         // the move, which a real display reports a moment after the pointer got there.
+        // From a pixel aside, so that the move reaches it even where the pointer already stood.
+        QTest::mouseMove(hit, hit->mapFromGlobal(global) - QPoint(1, 1));
         QTest::mouseMove(hit, hit->mapFromGlobal(global));
         if (QGuiApplication::platformName() != QStringLiteral("offscreen"))
             QTest::qWait(100);
@@ -424,21 +442,27 @@ protected:
     {
         Window *w = loaded(menu);
         ASSERT_NE(w, nullptr);
-        for (int y = w->height() - 1; y >= 0; --y) {
-            const QPoint global = w->mapToGlobal(QPoint(w->width() / 2, y));
-            QWidget *hit = QApplication::widgetAt(global);
-            if (hit && (hit == w || w->isAncestorOf(hit))) {
-                QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(global));
-                return;
+        int waited = 0;
+        do {
+            for (int y = w->height() - 1; y >= 0; --y) {
+                const QPoint global = w->mapToGlobal(QPoint(w->width() / 2, y));
+                QWidget *hit = QApplication::widgetAt(global);
+                if (hit && (hit == w || w->isAncestorOf(hit))) {
+                    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFromGlobal(global));
+                    return;
+                }
             }
-        }
+        } while (waitForDisplay(waited));
         FAIL() << menu << " shows nowhere";
     }
-    // Ctrl+Tab, the frame's key to the next menu.
-    void ctrlTab()
+    // Ctrl+Tab, the frame's key to the next menu (with Shift, to the one before).
+    void ctrlTab(bool back = false)
     {
         QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : frame->area();
-        QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+        if (back)
+            QTest::keyClick(focus, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyRelease(focus, Qt::Key_Control);
     }
     // ファイル > 終了 in the frame's menu bar.
@@ -457,22 +481,29 @@ protected:
     void openAndCloseDetectorWindow(bool byReturn = false)
     {
         static const char *const windows[] = {"Frm1", "Frm2", "Frm3", "Form4"};
+        // The button pressed: 一般居室 by the mouse, else the one with the focus.
+        QWidget *pressed = byReturn ? QApplication::focusWidget() : loaded("FrmMENUC")->findChild<QWidget *>(QStringLiteral("Command1"));
+        ASSERT_NE(pressed, nullptr);
+        const char *expected = windows[qBound(1, pressed->objectName().mid(7).toInt(), 4) - 1];
+        const char *opened = nullptr;
         QTimer closer; // closes the window once it has opened
-        QObject::connect(&closer, &QTimer::timeout, [&closer] {
+        QObject::connect(&closer, &QTimer::timeout, [&closer, &opened] {
             for (const char *name : windows)
                 if (Window *detectors = loaded(name)) {
                     closer.stop();
+                    opened = name;
                     trigger(detectors, "IDM_END");
                 }
         });
         closer.start(0);
         if (byReturn)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(pressed, Qt::Key_Return);
         else
-            mouseClick(child<QAbstractButton>(loaded("FrmMENUC"), QStringLiteral("Command1")));
+            mouseClick(pressed);
         for (const char *name : windows)
             ASSERT_EQ(loaded(name), nullptr) << name;
         ASSERT_FALSE(closer.isActive()) << "no detector window opened";
+        ASSERT_STREQ(opened, expected) << "opened by " << pressed->objectName().toStdString();
         // The window manager gives the frame back its focus (the offscreen platform has none to do it).
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
@@ -518,6 +549,14 @@ protected:
         ReturnOpensDetectorWindow, // Return, and the detector window it opens closed
         ScreenReaderFocus, // a screen reader's focus on the fire-alarm menu's 中継器
         ElsewhereActive, // another program's window comes to front, with the focus
+        ShiftTab,
+        Right, // the arrow keys, where the focus stands
+        Left,
+        CtrlShiftTab, // the frame's key to the menu before
+        CtrlTabThenTab, // Tab at once after Ctrl+Tab, before the frame's events have run
+        AwayAndBack, // another program's window in front, then the frame back to front
+        ReopenedWithScreenReaderFocus, // the frame closed and opened again, a screen reader's focus on 中継器 as it opens
+        ScreenReaderFocusAway, // a screen reader's focus on 中継器 while another program is in front, then the frame back
     };
     static const char *stepName(Step step)
     {
@@ -526,8 +565,11 @@ protected:
                                             "title bar close", "click on the fire-alarm menu", "Ctrl+Tab",
                                             "ファイル > 終了", "ファイル > 終了 by the keys", "a detector window", "the window menu's toggles", "Tab",
                                             "Return", "Return on a detector window", "a screen reader's focus",
-                                            "another program in front"};
-        static_assert(std::size(names) == ElsewhereActive + 1);
+                                            "another program in front", "Shift+Tab", "→", "←", "Ctrl+Shift+Tab",
+                                            "Ctrl+Tab and Tab at once", "another program in front and back",
+                                            "the frame reopened, a screen reader's focus as it opens",
+                                            "a screen reader's focus with another program in front"};
+        static_assert(std::size(names) == ScreenReaderFocusAway + 1);
         return names[step];
     }
     void run(Step step)
@@ -551,6 +593,9 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
             auto *file = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             ASSERT_NE(file, nullptr);
+            // The menu is on show before the next key, as a person sees it: the
+            // window system's news of it comes while it is open.
+            QCoreApplication::processEvents();
             QTest::keyClick(file, Qt::Key_Down);
             ASSERT_NE(file->activeAction(), nullptr);
             ASSERT_EQ(file->activeAction()->objectName(), "IDM_END");
@@ -564,9 +609,21 @@ protected:
                     command->trigger();
             break;
         case Tab:
-        case Return:
+        case ShiftTab:
+        case Right:
+        case Left:
+        case Return: {
+            static const std::map<Step, Qt::Key> keys = {
+                {Tab, Qt::Key_Tab}, {ShiftTab, Qt::Key_Backtab}, {Right, Qt::Key_Right}, {Left, Qt::Key_Left}, {Return, Qt::Key_Return}};
             ASSERT_NE(QApplication::focusWidget(), nullptr);
-            QTest::keyClick(QApplication::focusWidget(), step == Tab ? Qt::Key_Tab : Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), keys.at(step), step == ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+            break;
+        }
+        case CtrlShiftTab: ctrlTab(true); break;
+        case CtrlTabThenTab:
+            ctrlTab();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             break;
         case ReturnOpensDetectorWindow: openAndCloseDetectorWindow(true); break;
         case ElsewhereActive:
@@ -576,15 +633,40 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowActive(elsewhere.get()));
             elsewhere->setFocus();
             break;
-        case ScreenReaderFocus: {
-            QAccessibleInterface *button = QAccessible::queryAccessibleInterface(
-                child<QAbstractButton>(loaded("FrmMENUA"), QStringLiteral("Command6")));
-            ASSERT_TRUE(button && button->actionInterface());
-            button->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        case ScreenReaderFocus: screenReaderFocus("FrmMENUA", 6); break;
+        case AwayAndBack:
+        case ScreenReaderFocusAway:
+            run(ElsewhereActive);
+            if (step == ScreenReaderFocusAway)
+                screenReaderFocus("FrmMENUA", 6);
+            frameToFront();
+            break;
+        case ReopenedWithScreenReaderFocus:
+            frame->close();
+            settle();
+            ASSERT_EQ(loaded("MDIForm1"), nullptr);
+            frame = qobject_cast<MDIForm1 *>(openWindow(QStringLiteral("MDIForm1")));
+            ASSERT_NE(frame, nullptr);
+            screenReaderFocus("FrmMENUA", 6);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
             break;
         }
-        }
         settle();
+    }
+    // A screen reader's focus on picture button n of a menu, through its accessibility interface.
+    static void screenReaderFocus(const char *menu, int n)
+    {
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(child<QAbstractButton>(loaded(menu), QStringLiteral("Command%1").arg(n)));
+        ASSERT_TRUE(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    }
+    // The frame back to front after another program's window, as the window manager brings it.
+    void frameToFront()
+    {
+        frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+        elsewhere.reset();
     }
 };
 
@@ -740,26 +822,59 @@ TEST_F(FireAlarmFrameLook, WindowButtonsAndCaptionBelongToTheMenuInFront)
     }
 }
 
-// The keyboard's ways with the menus: each menu keeps the picture button the user
-// left the focus on through every change of its window state, and Return presses it.
-TEST_F(FireAlarmFrameLook, EachMenuKeepsItsFocusThroughItsWindowStates)
+// The keyboard's ways with the menus, as sequences of steps: after each step the
+// menus stand as the row says and the focus is where it says, and Return presses
+// the button with the focus.
+class FireAlarmMenuFocus : public FireAlarmFrameLook
 {
-    const char *const alarmFront = "FrmMENUA maximized";
-    const char *const receiver = "FrmMENUA 受信機";
-    const char *const detectorCount = "FrmMENUA 感知器台数";
-    const char *const callPoint = "FrmMENUA 発信機";
-    const char *const generalRoom = "FrmMENUC 一般居室";
-    const char *const narrowRoom = "FrmMENUC 細長い居室等";
+protected:
+    static constexpr const char *alarmFront = "FrmMENUA maximized";
+    static constexpr const char *alarmRestored = "FrmMENUA restored";
+    static constexpr const char *receiver = "FrmMENUA 受信機";
+    static constexpr const char *detectorCount = "FrmMENUA 感知器台数";
+    static constexpr const char *callPoint = "FrmMENUA 発信機";
+    static constexpr const char *relay = "FrmMENUA 中継器";
+    static constexpr const char *generalRoom = "FrmMENUC 一般居室";
+    static constexpr const char *narrowRoom = "FrmMENUC 細長い居室等";
     struct Row
     {
         Step step;
         const char *stand, *focus; // how the menus stand after the step, and where the focus is
+        int times = 1; // the step taken so many times over
     };
-    const struct
+    struct Sequence
     {
         const char *name;
         std::vector<Row> steps;
-    } sequences[] = {
+    };
+    void runSequences(const std::vector<Sequence> &sequences)
+    {
+        for (const auto &sequence : sequences) {
+            SCOPED_TRACE(sequence.name);
+            openFrame();
+            ASSERT_EQ(focusName(), receiver);
+            for (const auto &[step, stand, focus, times] : sequence.steps) {
+                SCOPED_TRACE(stepName(step));
+                for (int i = 0; i < times; ++i) {
+                    run(step);
+                    if (HasFatalFailure())
+                        return;
+                }
+                EXPECT_EQ(this->stand(), stand);
+                EXPECT_EQ(focusName(), focus);
+            }
+            frame->close();
+            settle();
+            ASSERT_EQ(loaded("MDIForm1"), nullptr);
+        }
+    }
+};
+
+// Each menu keeps the picture button the user left the focus on through every
+// change of its window state.
+TEST_F(FireAlarmMenuFocus, EachMenuKeepsItsFocusThroughItsWindowStates)
+{
+    runSequences({
         {"to the detector menu and back, by 終了, the close button and after a detector window",
          {{Tab, alarmFront, "FrmMENUA 無窓階ﾁｪｯｸ"},
           {Tab, alarmFront, detectorCount},
@@ -813,26 +928,253 @@ TEST_F(FireAlarmFrameLook, EachMenuKeepsItsFocusThroughItsWindowStates)
           {ScreenReaderFocus, "FrmMENUA maximized, FrmMENUC restored", "FrmMENUA 中継器"},
           {CtrlTab, bothMaximized, generalRoom},
           {CtrlTab, "FrmMENUA maximized, FrmMENUC restored", "FrmMENUA 中継器"}}},
-    };
-    for (const auto &sequence : sequences) {
-        SCOPED_TRACE(sequence.name);
-        openFrame();
-        ASSERT_EQ(focusName(), receiver);
-        for (const auto &[step, stand, focus] : sequence.steps) {
-            SCOPED_TRACE(stepName(step));
-            run(step);
-            if (HasFatalFailure())
-                return;
-            EXPECT_EQ(this->stand(), stand);
-            EXPECT_EQ(focusName(), focus);
-        }
-        // Return pressed no button but the ones the rows open.
-        EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("Form10")));
-        EXPECT_EQ(appTitle(), QStringLiteral("感知器計算"));
-        frame->close();
+    });
+    // Return pressed no button but the ones the rows open.
+    EXPECT_FALSE(WindowRegistry::instance().isLoaded(QStringLiteral("Form10")));
+    EXPECT_EQ(appTitle(), QStringLiteral("感知器計算"));
+}
+
+// Each way a menu becomes the active one again gives it back the button the user
+// left it on, however the focus got there: Tab or Shift+Tab round either end of
+// the board, the arrow keys, or a screen reader. A key right after the activation
+// moves on from that button.
+TEST_F(FireAlarmMenuFocus, EachActivationGivesBackTheButtonTheUserLeft)
+{
+    const char *const detectorMinimized = "FrmMENUA maximized, FrmMENUC minimized";
+    const char *const alarmOverDetector = "FrmMENUA maximized, FrmMENUC restored";
+    const char *const alarmOverRestored = "FrmMENUA restored, FrmMENUC restored";
+    runSequences({
+        {"Shift+Tab round the fire-alarm menu's start; the detector menu over it minimized, Ctrl+Tab, 終了; a screen reader's focus on it behind",
+         {{ShiftTab, alarmFront, "FrmMENUA "},
+          {ShiftTab, alarmFront, detectorCount, 5},
+          {Return, bothMaximized, generalRoom},
+          {MenuBarMinimize, detectorMinimized, detectorCount},
+          {Return, detectorMinimized, detectorCount}, // the detector menu is open: its caption only
+          {CtrlTab, bothMaximized, generalRoom},
+          {CtrlShiftTab, alarmOverDetector, detectorCount},
+          {CtrlTab, bothMaximized, generalRoom},
+          {FileEnd, alarmFront, detectorCount},
+          {Return, bothMaximized, generalRoom},
+          {ScreenReaderFocus, alarmOverDetector, relay},
+          {CtrlTab, bothMaximized, generalRoom},
+          {CtrlTab, alarmOverDetector, relay},
+          {CtrlTab, bothMaximized, generalRoom},
+          {MenuBarMinimize, detectorMinimized, relay},
+          {ShiftTab, detectorMinimized, "FrmMENUA 地区音響装置"}}},
+        {"Tab round past either menu's end; the detector menu minimized and back",
+         {{Tab, alarmFront, "FrmMENUA ", 7},
+          {Tab, alarmFront, receiver},
+          {Tab, alarmFront, detectorCount, 2},
+          {Return, bothMaximized, generalRoom},
+          {MenuBarMinimize, detectorMinimized, detectorCount},
+          {CtrlTab, bothMaximized, generalRoom},
+          {Tab, bothMaximized, "FrmMENUC 予備", 7},
+          {Tab, bothMaximized, narrowRoom, 2},
+          {MenuBarMinimize, detectorMinimized, detectorCount},
+          {CtrlTab, bothMaximized, narrowRoom},
+          {ReturnOpensDetectorWindow, bothMaximized, narrowRoom},
+          {Left, bothMaximized, generalRoom},
+          {Left, bothMaximized, "FrmMENUC 予備"},
+          {CtrlTab, alarmOverDetector, detectorCount},
+          {CtrlTab, bothMaximized, "FrmMENUC 予備"},
+          {Right, bothMaximized, generalRoom}}},
+        {"restored, Tab round the detector menu's end; Ctrl+Tab away and back",
+         {{MenuBarRestore, alarmRestored, receiver},
+          {Tab, alarmRestored, detectorCount, 2},
+          {Return, bothRestored, generalRoom},
+          {Tab, bothRestored, narrowRoom, 9},
+          {CtrlTab, alarmOverRestored, detectorCount},
+          {CtrlTab, bothRestored, narrowRoom},
+          {ReturnOpensDetectorWindow, bothRestored, narrowRoom},
+          {CtrlShiftTab, alarmOverRestored, detectorCount},
+          {CtrlShiftTab, bothRestored, narrowRoom},
+          {ReturnOpensDetectorWindow, bothRestored, narrowRoom}}},
+        {"restored, Shift+Tab round the fire-alarm menu's start; Ctrl+Tab, a click, a minimize and a close bring it back",
+         {{MenuBarRestore, alarmRestored, receiver},
+          {ShiftTab, alarmRestored, detectorCount, 6},
+          {Return, bothRestored, generalRoom},
+          {CtrlTab, alarmOverRestored, detectorCount},
+          {CtrlTab, bothRestored, generalRoom},
+          {ClickFireAlarmMenu, alarmOverRestored, detectorCount},
+          {CtrlTab, bothRestored, generalRoom},
+          {TitleBarMinimize, "FrmMENUA restored, FrmMENUC minimized", detectorCount},
+          {CtrlTab, "FrmMENUC minimized, FrmMENUA restored", "MDIForm1 QMdiSubWindow"},
+          {TitleBarClose, alarmRestored, detectorCount},
+          {Return, bothRestored, generalRoom}}},
+        {"restored, a screen reader's focus on the menu behind; Ctrl+Tab away and back, the menu over it minimized",
+         {{MenuBarRestore, alarmRestored, receiver},
+          {Tab, alarmRestored, callPoint, 3},
+          {DetectorCount, bothRestored, generalRoom},
+          {ScreenReaderFocus, alarmOverRestored, relay},
+          {CtrlTab, bothRestored, generalRoom},
+          {CtrlTab, alarmOverRestored, relay},
+          {CtrlTab, bothRestored, generalRoom},
+          {TitleBarMinimize, "FrmMENUA restored, FrmMENUC minimized", relay},
+          {Right, "FrmMENUA restored, FrmMENUC minimized", "FrmMENUA データ検索"}}},
+        {"a key right after an activation; a screen reader's focus as the frame opens, another program in front",
+         {{Tab, alarmFront, detectorCount, 2},
+          {Return, bothMaximized, generalRoom},
+          {CtrlTabThenTab, alarmOverDetector, callPoint},
+          {CtrlTabThenTab, bothMaximized, narrowRoom},
+          {ReopenedWithScreenReaderFocus, alarmFront, relay},
+          {AwayAndBack, alarmFront, relay},
+          {Tab, alarmFront, "FrmMENUA データ検索"},
+          {CtrlTab, alarmFront, "FrmMENUA データ検索"},
+          {ScreenReaderFocusAway, alarmFront, relay},
+          {Tab, alarmFront, "FrmMENUA データ検索"},
+          {DetectorCount, bothMaximized, generalRoom},
+          {ScreenReaderFocusAway, alarmOverDetector, relay},
+          {CtrlTab, bothMaximized, generalRoom},
+          {CtrlTab, alarmOverDetector, relay}}},
+    });
+}
+
+// A seeded random walk over a person's steps with the frame, the keys and a screen
+// reader's focus on any button among them, checking after every step that the
+// menu in front has the focus on the button the user last left it on. The seed
+// is one that found a menu handed a button the user had not left it on.
+TEST_F(FireAlarmMenuFocus, RandomStepsLeaveTheMenuInFrontOnTheUsersButton)
+{
+    // KB_FOCUS_WALK_SEED and KB_FOCUS_WALK_STEPS walk elsewhere, as when hunting a fault.
+    bool given = false;
+    const unsigned asked = qEnvironmentVariable("KB_FOCUS_WALK_SEED").toUInt(&given);
+    const unsigned seed = given ? asked : 1;
+    const int steps = qEnvironmentVariableIsSet("KB_FOCUS_WALK_STEPS") ? qEnvironmentVariableIntValue("KB_FOCUS_WALK_STEPS") : 400;
+    std::mt19937 random(seed);
+    const auto chance = [&random](int n) { return int(random() % unsigned(n)); };
+    // The button (1 to 8, its Tab place) that the user last left each open menu on.
+    std::map<std::string, int> kept;
+    const auto reopen = [&] {
+        if (frame)
+            frame->close();
         settle();
-        ASSERT_EQ(loaded("MDIForm1"), nullptr);
+        openFrame();
+        kept = {{"FrmMENUA", 1}};
+    };
+    const auto menuOf = [](QMdiSubWindow *sub) { return sub ? menuName(sub).toStdString() : std::string(); };
+    // The menu in front and the button of it with the focus, as "FrmMENUA Command3".
+    const auto focusedButton = [this]() -> std::string {
+        QWidget *focus = QApplication::focusWidget();
+        auto *button = qobject_cast<QAbstractButton *>(focus);
+        if (!button)
+            return focusName();
+        return (button->parentWidget()->parentWidget()->objectName() + QLatin1Char(' ') + button->objectName()).toStdString();
+    };
+    std::vector<std::string> trail;
+    reopen();
+    for (int n = 0; n < steps && !HasFailure(); ++n) {
+        QMdiSubWindow *front = frame->area()->currentSubWindow();
+        const std::string menu = menuOf(front);
+        const bool onShow = front && !front->isMinimized();
+        const bool maximized = front && front->isMaximized();
+        // A menu closed now and then, so that the walk goes deep between reopenings.
+        const bool mayClose = chance(4) == 0;
+        std::vector<std::pair<std::string, std::function<void()>>> choices;
+        const auto offer = [&](Step step, std::function<void()> after = {}) {
+            choices.emplace_back(stepName(step), [this, step, after] {
+                run(step);
+                if (after)
+                    after();
+            });
+        };
+        if (onShow) {
+            const auto move = [&kept, menu](int by) { return [&kept, menu, by] { kept[menu] = (kept[menu] + by + 7) % 8 + 1; }; };
+            offer(Tab, move(1));
+            offer(ShiftTab, move(-1));
+            offer(Right, move(1));
+            offer(Left, move(-1));
+            offer(CtrlTabThenTab, [this, &kept, menuOf] {
+                if (QMdiSubWindow *now = frame->area()->currentSubWindow(); now && !now->isMinimized())
+                    kept[menuOf(now)] = kept[menuOf(now)] % 8 + 1;
+            });
+            const int button = kept[menu];
+            if (menu == "FrmMENUC" && button <= 4)
+                offer(ReturnOpensDetectorWindow);
+            else
+                offer(Return, [&kept, menu, button] {
+                    if (menu == "FrmMENUA" && button == 3 && !kept.count("FrmMENUC"))
+                        kept["FrmMENUC"] = 1;
+                });
+            if (mayClose)
+                offer(KeysFileEnd, [&kept, menu] { kept.erase(menu); });
+            if (menu == "FrmMENUA")
+                offer(DetectorCount, [&kept] { kept.emplace("FrmMENUC", 1); });
+            else
+                offer(DetectorWindow);
+        }
+        offer(CtrlTab);
+        offer(CtrlShiftTab);
+        if (mayClose)
+            offer(FileEnd, [&kept, menu] { kept.erase(menu); });
+        if (maximized) {
+            offer(MenuBarRestore);
+            offer(MenuBarMinimize);
+            if (mayClose)
+                offer(MenuBarClose, [&kept, menu] { kept.erase(menu); });
+        } else {
+            offer(front && front->isMinimized() ? TitleBarRestore : TitleBarMinimize);
+            offer(TitleBarMaximize);
+            if (mayClose)
+                offer(TitleBarClose, [&kept, menu] { kept.erase(menu); });
+        }
+        QMdiSubWindow *alarm = subWindow("FrmMENUA");
+        if (alarm && !alarm->isMinimized() && !(maximized && front != alarm))
+            offer(ClickFireAlarmMenu);
+        offer(AwayAndBack);
+        // A screen reader's focus on any button of a menu on show, there or with another program in front.
+        for (const auto &open : kept)
+            if (QMdiSubWindow *sub = subWindow(open.first.c_str()); sub && !sub->isMinimized()) {
+                const std::string name = open.first;
+                const int target = 1 + chance(8);
+                const bool away = chance(2);
+                choices.emplace_back(
+                    (away ? "with another program in front, a screen reader's focus on " : "a screen reader's focus on ") + name
+                        + " Command" + std::to_string(target),
+                    [this, &kept, name, target, away] {
+                        if (away)
+                            run(ElsewhereActive);
+                        screenReaderFocus(name.c_str(), target);
+                        if (away)
+                            frameToFront();
+                        settle();
+                        kept[name] = target;
+                    });
+            }
+        const auto &[what, act] = choices[chance(int(choices.size()))];
+        trail.push_back(what);
+        act();
+        if (HasFatalFailure())
+            break;
+        trail.back() += ": " + stand() + "; " + focusedButton();
+        std::string open;
+        for (const char *name : {"FrmMENUA", "FrmMENUC"})
+            if (loaded(name))
+                open += std::string(open.empty() ? "" : " ") + name;
+        std::string modelled;
+        for (const auto &entry : kept)
+            modelled += (modelled.empty() ? "" : " ") + entry.first;
+        const auto steps = [&] {
+            return "seed " + std::to_string(seed) + ", step " + std::to_string(n + 1) + " of these:\n"
+                   + std::accumulate(trail.begin(), trail.end(), std::string(),
+                                     [](std::string a, const std::string &b) { return a + "  " + b + "\n"; });
+        };
+        ASSERT_EQ(open, modelled) << steps();
+        if (kept.empty()) {
+            trail.push_back("the frame closed and opened again");
+            reopen();
+            continue;
+        }
+        // The rule: the menu in front, on show, has the focus on the user's button.
+        QMdiSubWindow *now = frame->area()->currentSubWindow();
+        ASSERT_NE(now, nullptr);
+        if (now->isMinimized())
+            continue;
+        const std::string expected = menuOf(now) + " Command" + std::to_string(kept[menuOf(now)]);
+        EXPECT_EQ(focusedButton(), expected) << steps();
     }
+    if (frame)
+        frame->close();
+    settle();
 }
 
 TEST_F(FireAlarmGui, CalculatorLooksUpCalculatesAndKeepsItsRows)

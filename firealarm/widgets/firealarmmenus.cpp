@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QWindowStateChangeEvent>
 
 namespace kb {
 
@@ -38,12 +39,16 @@ QAction *menuItem(QMenu *menu, const char *name, const QString &caption)
     return a;
 }
 
-// A menu's sub-window, which keeps the picture button the user left the focus on.
-// Qt moves the focus as it changes a sub-window's state: restoring or maximizing
-// hides the sub-window for the resize, which passes the focus on to the next
-// button, and minimizing leaves it on the sub-window itself. A menu that comes
-// back to front gets from Qt the focus it had as it went behind: kept right
-// through every change, that is the button the user left it on.
+// A menu's sub-window, which keeps the picture button the user left the focus on:
+// the one that the keys (Tab, Shift+Tab, the arrows) or a screen reader last gave
+// the focus to. Qt moves the focus on its own as it changes a sub-window's state
+// (restoring or maximizing hides the sub-window for the resize, which passes the
+// focus on to the next button; minimizing leaves it on the sub-window itself), and
+// as it activates one (it gives back the button the focus had as the menu went
+// behind, or moves on from it by the way the focus last entered the sub-window).
+// None of that is the user's: the kept button takes the focus back after every
+// change of state, at the start of every activation, before Qt chooses, and
+// whenever the sub-window itself gets the focus (a click on the board).
 class MenuWindow : public QMdiSubWindow
 {
 public:
@@ -53,6 +58,9 @@ public:
     {
         area->addSubWindow(this);
         setWidget(menu);
+        // The sub-window's frame is no stop of Tab, as in every multiple-document
+        // frame: Tab goes round the menu's buttons, one key one button.
+        setFocusPolicy(Qt::ClickFocus);
         // Seen as the focus arrives, before the sub-window activates a menu the
         // focus enters (a screen reader's focus on a button of a menu behind).
         for (QAbstractButton *button : menu->centralWidget()->findChildren<QAbstractButton *>())
@@ -75,26 +83,51 @@ protected:
             QMdiSubWindow::changeEvent(event);
             return;
         }
+        // The menu becomes the active one: Qt has set the state and chooses a
+        // button once the signals of the activation have run, unless the focus
+        // is in the menu by then.
+        const bool activating = !(static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowActive)
+                                && (windowState() & Qt::WindowActive);
         {
             // Where the focus goes meanwhile is Qt's doing, not the user's.
             const QScopedValueRollback<bool> changing(m_changingState, true);
             QMdiSubWindow::changeEvent(event);
         }
-        focusKeptButton();
+        focusKeptButton(activating ? Activated : StateChanged);
+    }
+
+    // The sub-window itself has the focus: a click on the menu's board or title
+    // bar, or Qt's own choice. The kept button takes it, before Qt chooses one
+    // and before the click activates the menu.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QMdiSubWindow::focusInEvent(event);
+        if (!m_changingState)
+            focusKeptButton(Focused);
     }
 
 private:
+    enum Moment { StateChanged, Activated, Focused };
     // The focus back on the kept button (the first one of a menu that never had
-    // the focus) while the menu stands active and on show, unless the focus is
-    // elsewhere in the frame: in its menu bar. With the frame behind another
-    // window, the button takes the focus when the frame comes to front.
-    void focusKeptButton()
+    // the focus) while the menu stands on show: active, or just given the focus
+    // itself. A change of state leaves a focus that is elsewhere in the frame (in
+    // another menu, in the menu bar) where it is; an activation takes it. Where
+    // the focus is nowhere or in another window (the frame behind, just come to
+    // front, or opening), a button of the menu that the focus was given meanwhile,
+    // which only a screen reader can do there, is the user's; else the kept
+    // button stands ready for the focus that the frame gives back as it comes to front.
+    void focusKeptButton(Moment moment)
     {
         auto *menu = qobject_cast<Window *>(widget());
-        const QWidget *focus = QApplication::focusWidget();
-        if (!menu || !(windowState() & Qt::WindowActive) || isMinimized()
-            || (focus && focus->window() == window() && !isAncestorOf(focus)))
+        if (!menu || isMinimized() || !menu->isVisible() || (moment != Focused && !(windowState() & Qt::WindowActive)))
             return;
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus && focus->window() == window()) {
+            if (moment == StateChanged && focus != this && !isAncestorOf(focus))
+                return;
+        } else if (auto *ready = qobject_cast<QAbstractButton *>(menu->focusWidget()); ready && ready->isVisible()) {
+            m_kept = ready;
+        }
         if (m_kept)
             m_kept->setFocus();
         else
