@@ -1146,19 +1146,20 @@ TEST_F(FireAlarmMenuFocus, RandomStepsLeaveTheMenuInFrontOnTheUsersButton)
         if (HasFatalFailure())
             break;
         trail.back() += ": " + stand() + "; " + focusedButton();
-        std::string open;
+        std::string openMenus;
         for (const char *name : {"FrmMENUA", "FrmMENUC"})
             if (loaded(name))
-                open += std::string(open.empty() ? "" : " ") + name;
+                openMenus += std::string(openMenus.empty() ? "" : " ") + name;
         std::string modelled;
         for (const auto &entry : kept)
             modelled += (modelled.empty() ? "" : " ") + entry.first;
-        const auto steps = [&] {
+        // The seed, the step and the way there, for a failure to be walked again.
+        const auto walked = [&] {
             return "seed " + std::to_string(seed) + ", step " + std::to_string(n + 1) + " of these:\n"
                    + std::accumulate(trail.begin(), trail.end(), std::string(),
                                      [](std::string a, const std::string &b) { return a + "  " + b + "\n"; });
         };
-        ASSERT_EQ(open, modelled) << steps();
+        ASSERT_EQ(openMenus, modelled) << walked();
         if (kept.empty()) {
             trail.push_back("the frame closed and opened again");
             reopen();
@@ -1170,7 +1171,7 @@ TEST_F(FireAlarmMenuFocus, RandomStepsLeaveTheMenuInFrontOnTheUsersButton)
         if (now->isMinimized())
             continue;
         const std::string expected = menuOf(now) + " Command" + std::to_string(kept[menuOf(now)]);
-        EXPECT_EQ(focusedButton(), expected) << steps();
+        EXPECT_EQ(focusedButton(), expected) << walked();
     }
     if (frame)
         frame->close();
